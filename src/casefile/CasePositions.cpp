@@ -3,6 +3,7 @@
 #include <QLatin1String>
 
 #include "business/BusinessBoxes.h"
+#include "express/ExpressAmountBoxes.h"
 #include "income/IncomeFields.h"
 #include "worksheet/WorksheetBoxes.h"
 
@@ -434,13 +435,7 @@ bool HoldsAmount(const Position& p) {
     return suffix != QLatin1String("Total") && suffix != QLatin1String("Total1") &&
            suffix != QLatin1String("Self") && suffix != QLatin1String("Self1");
   }
-  if (window == QLatin1String("Form1")) {
-    for (const char* c : {"ChildSupport", "CurrentMaintTransfer", "ClaimDayCare", "OtherDayCare",
-                          "ClaimHealthCare", "OtherHealthCare", "ClaimSpecial", "OtherSpecial",
-                          "ClaimStateTax", "PayerStateTax"})
-      if (control == QLatin1String(c)) return true;
-    return false;
-  }
+  if (window == QLatin1String("Form1")) return express::ExpressAmountSign(QString(control)).has_value();
   if (window == QLatin1String("Form9")) {
     const auto box = worksheet::BoxByName(QString(control));
     return box && worksheet::KindOf(*box) == worksheet::BoxKind::Entry;
@@ -462,12 +457,8 @@ platform::AmountSign SignOf(const Position& p) {
       if (business::BoxName(box, party) == control) return business::SignOf(box);
     return AmountSign::MayBeNegative;
   }
-  if (window == QLatin1String("Form1")) {
-    // The transfers may be negative ("Negative If Claimant Pays").
-    for (const char* c : {"ChildSupport", "CurrentMaintTransfer"})
-      if (control == QLatin1String(c)) return AmountSign::MayBeNegative;
-    return AmountSign::NotNegative;
-  }
+  if (window == QLatin1String("Form1"))
+    return express::ExpressAmountSign(QString(control)).value_or(AmountSign::MayBeNegative);
   if (window == QLatin1String("Form9")) {
     const auto box = worksheet::BoxByName(QString(control));
     return box ? worksheet::SignOf(*box) : AmountSign::MayBeNegative;

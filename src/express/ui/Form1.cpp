@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "express/ExpressAmountBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/Beep.h"
@@ -64,10 +65,9 @@ Form1::Form1(shell::Program& program, QWidget* parent)
   BuildMenus();
   BuildFields();
   ConnectFields();
-  for (const char* name : {"ChildSupport", "CurrentMaintTransfer", "ClaimDayCare", "OtherDayCare", "ClaimHealthCare",
-                           "OtherHealthCare", "ClaimSpecial", "OtherSpecial", "ClaimStateTax", "PayerStateTax"})
-    if (auto* box = qobject_cast<QLineEdit*>(Control(QLatin1String(name))))
-      platform::ui::AmountLimitGuard::Attach(box, program.Dialogs);
+  for (const ExpressAmountBox& b : kExpressAmountBoxes)
+    if (auto* box = qobject_cast<QLineEdit*>(Control(QLatin1String(b.name))))
+      platform::ui::AmountLimitGuard::Attach(box, program.Dialogs, b.sign);
 }
 
 void Form1::BuildMenus() {

@@ -34,13 +34,38 @@ AmountLimitGuard* AmountLimitGuard::Attach(QLineEdit* box, std::function<void()>
   return guard;
 }
 
-AmountLimitGuard* AmountLimitGuard::Attach(QLineEdit* box, Dialogs& dialogs) {
+AmountLimitGuard* AmountLimitGuard::Attach(QLineEdit* box, Dialogs& dialogs, AmountSign sign) {
   AmountLimitGuard* guard = Attach(box, [&dialogs] {
     dialogs.ShowMessageBox(AmountTooLargeMessage(), kBoxOk, QString::fromLatin1(kEntryErrorTitle));
   });
   guard->dialogs_ = &dialogs;
+  guard->sign_ = sign;
   box->installEventFilter(guard);
   return guard;
+}
+
+AmountLimitGuard* AmountLimitGuard::Of(const QLineEdit* box) {
+  return box ? box->findChild<AmountLimitGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+AmountReading AmountLimitGuard::Reading() const { return ReadAmount(box_->text(), sign_); }
+
+bool AmountLimitGuard::HoldsRefusedEntry() const {
+  return dialogs_ && !box_->isReadOnly() && Reading().refused();
+}
+
+void AmountLimitGuard::Refuse(const QString& place) {
+  const AmountReading reading = Reading();
+  const QString message = place.isEmpty() ? RefusalMessage(reading) : RefusalMessage(reading, place);
+  if (dialogs_) dialogs_->ShowMessageBox(message, kBoxOk, QString::fromLatin1(kEntryErrorTitle));
+  box_->setFocus(Qt::OtherFocusReason);
+  box_->selectAll();
+}
+
+AmountLimitGuard* AmountLimitGuard::FirstHoldingRefusedEntry(std::span<QLineEdit* const> boxes) {
+  for (QLineEdit* box : boxes)
+    if (AmountLimitGuard* guard = Of(box); guard && guard->HoldsRefusedEntry()) return guard;
+  return nullptr;
 }
 
 bool AmountLimitGuard::EntersOrLeaves(const QFocusEvent* event) {
@@ -51,12 +76,8 @@ bool AmountLimitGuard::EntersOrLeaves(const QFocusEvent* event) {
 bool AmountLimitGuard::eventFilter(QObject* watched, QEvent* event) {
   // A box being destroyed is a QLineEdit no longer: it leaves nothing to refuse.
   if (event->type() != QEvent::FocusOut || !dialogs_ || qobject_cast<QLineEdit*>(watched) != box_) return false;
-  if (!EntersOrLeaves(static_cast<QFocusEvent*>(event)) || !box_->isVisible() || box_->isReadOnly()) return false;
-  const AmountReading reading = ReadAmount(box_->text());
-  if (!reading.refused()) return false;
-  dialogs_->ShowMessageBox(RefusalMessage(reading), kBoxOk, QString::fromLatin1(kEntryErrorTitle));
-  box_->setFocus(Qt::OtherFocusReason);
-  box_->selectAll();
+  if (!EntersOrLeaves(static_cast<QFocusEvent*>(event)) || !box_->isVisible() || !HoldsRefusedEntry()) return false;
+  Refuse();
   return false;
 }
 

@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <functional>
+#include <span>
+
+#include "platform/AmountLimit.h"
 
 class QFocusEvent;
 class QLineEdit;
@@ -29,9 +32,12 @@ class AmountLimitGuard : public QObject {
   static AmountLimitGuard* Attach(QLineEdit* box, std::function<void()> tooLarge);
   // The same, the edit taken back reported as an "Entry Error" with
   // AmountTooLargeMessage in `dialogs`. The box also refuses, as the user
-  // leaves it, a text that is neither a number nor blank: the "Entry Error"
-  // with NotANumberMessage, the text kept and selected, the focus back.
-  static AmountLimitGuard* Attach(QLineEdit* box, Dialogs& dialogs);
+  // leaves it, what its rule refuses (AmountReading::refused with `sign`): a
+  // text that is neither a number nor blank, or a negative figure where the
+  // sign allows none: the "Entry Error" with its message, the text kept and
+  // selected, the focus back.
+  static AmountLimitGuard* Attach(QLineEdit* box, Dialogs& dialogs,
+                                  AmountSign sign = AmountSign::MayBeNegative);
   // Bounds of the box's own in place of the amount limit: `refusal` gives the
   // message for a text the box refuses (empty when it takes it); an edit to
   // such a text is taken back the same way and its message shown as an
@@ -49,6 +55,23 @@ class AmountLimitGuard : public QObject {
   static AmountLimitGuard* Track(QLineEdit* box);
   bool TakeBackTooLarge();
 
+  // The guard attached to `box`, or null.
+  static AmountLimitGuard* Of(const QLineEdit* box);
+  QLineEdit* Box() const { return box_; }
+  AmountSign Sign() const { return sign_; }
+  // The box's text read by its rule.
+  AmountReading Reading() const;
+  // Whether the box (one that refuses as it is left, not read-only) holds a
+  // text its rule refuses, however the text got there (typed and never left,
+  // opened from a file).
+  bool HoldsRefusedEntry() const;
+  // Refuses the held entry as leaving the box does: the "Entry Error" (its
+  // message behind "<place>: " when `place` is given), the focus back and the
+  // text selected.
+  void Refuse(const QString& place = {});
+  // The first of `boxes` whose guard holds a refused entry; null when none.
+  static AmountLimitGuard* FirstHoldingRefusedEntry(std::span<QLineEdit* const> boxes);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -59,7 +82,8 @@ class AmountLimitGuard : public QObject {
   std::function<QString(const QString& text)> refusal_;  // the message for a text the box refuses
   QString accepted_;  // the latest text the box takes
   std::function<void()> tooLarge_;
-  Dialogs* dialogs_ = nullptr;  // set: refuses a text that is not a number when left
+  Dialogs* dialogs_ = nullptr;  // set: refuses what its rule refuses when left
+  AmountSign sign_ = AmountSign::MayBeNegative;
 };
 
 }  // namespace platform::ui

@@ -93,7 +93,7 @@ Form9::Form9(shell::Program& program, QWidget* parent) : Form(QStringLiteral("Fo
     if (qobject_cast<QLineEdit*>(c)) c->installEventFilter(this);
   for (int i = 0; i < kBoxCount; ++i)
     if (boxes_[size_t(i)] && KindOf(static_cast<Box>(i)) == BoxKind::Entry)
-      platform::ui::AmountLimitGuard::Attach(boxes_[size_t(i)], program_.Dialogs);
+      platform::ui::AmountLimitGuard::Attach(boxes_[size_t(i)], program_.Dialogs, SignOf(static_cast<Box>(i)));
   SetSheet(WorksheetSheet::AsDesigned());
   RememberFittedLayout();
 }
