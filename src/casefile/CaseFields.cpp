@@ -79,6 +79,10 @@ void FakeCaseFields::React(const ControlRef& control) {
   if (OnReact) OnReact(control);
 }
 
+void FakeCaseFields::ShowEntry(const ControlRef& control) {
+  Log.push_back(QStringLiteral("show ") + ControlLabel(control));
+}
+
 QString FakeCaseFields::Caption(const ControlRef& control) const {
   const auto found = Captions.find(control);
   return found == Captions.end() ? ControlLabel(control) : found->second;

@@ -98,11 +98,17 @@ class CaseFields {
   // The control as messages name it for the user: the window's title and the
   // caption the window shows for it ("Worksheet, Petitioner").
   virtual QString Caption(const ControlRef& control) const = 0;
+
+  // Brings a box holding an entry it refuses before the user: its window
+  // shown in front, the box focused with its text selected. The income and
+  // business windows, which their buttons open over the Express screen, are
+  // left closed: opened, they bring such a box forward themselves.
+  virtual void ShowEntry(const ControlRef& control) = 0;
 };
 
 // Map-backed CaseFields for tests. Controls are created on first use: texts
 // empty, values 0. The option groups of the case windows are exclusive.
-// `Log` records every React ("react Form1.MinChild") and Run ("run
+// `Log` records every React ("react Form1.MinChild"), ShowEntry and Run ("run
 // Form13.Yearly_Click", "run Form26.AddBusinessVars(1)") in order; a test can
 // set `OnReact` / `OnRun` to act as the window would.
 class FakeCaseFields final : public CaseFields {
@@ -117,6 +123,8 @@ class FakeCaseFields final : public CaseFields {
   bool Run(const QString& window, const char* method, int column = kNoIndex) override;
   // The caption set in `Captions`, else the control's label.
   QString Caption(const ControlRef& control) const override;
+  // Logs "show Form1.ClaimDayCare".
+  void ShowEntry(const ControlRef& control) override;
 
   std::vector<QString> Log;
   std::map<ControlRef, QString> Captions;

@@ -4,6 +4,7 @@
 #include <QLatin1String>
 
 #include "casefile/CaseRecord.h"
+#include "platform/AmountLimit.h"
 #include "platform/AnsiText.h"
 #include "platform/Dialogs.h"
 #include "platform/TextHelpers.h"
@@ -44,6 +45,13 @@ std::vector<platform::UnwritableEntry> UnwritableCaseEntries(const CaseFields& f
 }
 
 bool SaveCaseCommand(CaseFileSession& session) {
+  if (const std::vector<HeldRefusal> held = RefusedEntries(session.fields); !held.empty()) {
+    // Nothing is written from a box that shows what it refuses.
+    session.dialogs.ShowMessageBox(RefusalOf(session.fields, held.front()), platform::kBoxOk,
+                                   QString::fromLatin1(platform::kEntryErrorTitle));
+    session.fields.ShowEntry(ControlOf(*held.front().position));
+    return false;
+  }
   platform::FileRequest request = CaseFileRequest(session);
   request.fileName = platform::RemoveChars(
       session.fields.Text({QStringLiteral("Form1"), QStringLiteral("ClaimantName")}),
@@ -67,6 +75,8 @@ bool OpenCaseCommand(CaseFileSession& session) {
     return false;
   }
   RememberFolder(session, *chosen);
+  if (const std::vector<HeldRefusal> held = RefusedEntries(session.fields); !held.empty())
+    Report(session, HeldRefusalsMessage(session.fields, *chosen, held), QStringLiteral("Case Opened"));
   return true;
 }
 

@@ -37,7 +37,10 @@ platform::FileRequest CaseFileRequest(CaseFileSession& session);
 // each named by its window and field.
 std::vector<platform::UnwritableEntry> UnwritableCaseEntries(const CaseFields& fields);
 
-// Save: proposes the case name less \ / : * ? < > |; the chosen file always
+// Save: first, when a box of the case holds an entry its rule refuses
+// (RefusedEntries), the "Entry Error" naming the first by its window and
+// caption, the box brought forward (CaseFields::ShowEntry), and nothing else.
+// Then proposes the case name less \ / : * ? < > |; the chosen file always
 // ends in ".PVX" ("Smith v. Jones" -> "Smith v. Jones.PVX"), and a file that
 // exists is replaced only when the user agrees; entries holding characters
 // the file cannot hold are named and saved with "?" only when the user
@@ -48,7 +51,9 @@ bool SaveCaseCommand(CaseFileSession& session);
 
 // Open: opens the chosen file (OpenCase). A file that cannot be read or is
 // refused is reported, naming the file and the block or position, and no
-// window changes; Cancel does nothing. Returns whether a case was opened (the
+// window changes; Cancel does nothing. An opened case whose boxes hold entries
+// they refuse (a negative where a box takes none, a text that is not a
+// number) is told in one message, "Case Opened", naming each box. Returns whether a case was opened (the
 // caller then shows the Express screen).
 bool OpenCaseCommand(CaseFileSession& session);
 

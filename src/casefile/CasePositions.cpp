@@ -430,10 +430,13 @@ bool HoldsAmount(const Position& p) {
   const QLatin1String window(p.window), control(p.control);
   if (window == QLatin1String("Form26") || window == QLatin1String("Form27")) return true;
   if (window == QLatin1String("Form13") || window == QLatin1String("Form14")) {
-    // The totals and the business income are sums, which may pass the limit.
+    // The boxes the user enters (the window refuses what they do not take as
+    // they are left); not the totals and the business income, sums which may
+    // pass the limit, nor the unlimited itemized amount, which is never shown.
     const QString suffix = QString(control).mid(5);
-    return suffix != QLatin1String("Total") && suffix != QLatin1String("Total1") &&
-           suffix != QLatin1String("Self") && suffix != QLatin1String("Self1");
+    const income::AmountField* field = income::FindAmountField(suffix, p.index);
+    return field && field->gotFocus && !field->total && suffix != QLatin1String("Self") &&
+           suffix != QLatin1String("Self1");
   }
   if (window == QLatin1String("Form1")) return express::ExpressAmountSign(QString(control)).has_value();
   if (window == QLatin1String("Form9")) {

@@ -128,17 +128,19 @@ SequentialError Refusal(const QString& path, const Position& p, const QString& n
   return e;
 }
 
-// The words a refusal of an amount box's value ends with, or nothing when
-// the box takes the amount.
-std::optional<QString> RefusedAmount(const Position& p, const QString& text) {
-  if (!HoldsAmount(p)) return std::nullopt;
-  switch (platform::ReadAmount(text, SignOf(p)).kind) {
-    case platform::AmountReading::TooLarge:
-      return QStringLiteral("%1, which the box does not take").arg(platform::BeyondTheLimitText());
-    case platform::AmountReading::Negative:
-      return QStringLiteral("an amount below zero, which the box does not take");
-    default: return std::nullopt;
-  }
+// An amount past the limit, which no box could ever have held: the file is
+// damaged. A negative or a text that is not a number, which a box holds as
+// typed until it is corrected, is placed as it stands (RefusedEntries).
+bool BeyondAnyBox(const Position& p, const QString& text) {
+  return HoldsAmount(p) && platform::ReadAmount(text, SignOf(p)).kind == platform::AmountReading::TooLarge;
+}
+
+// The windows whose amounts the file holds as yearly amounts, and whose
+// period switch before placing converts them.
+bool InPeriodWindow(const Position& p) {
+  for (const char* window : kPeriodWindows)
+    if (QLatin1String(p.window) == QLatin1String(window)) return true;
+  return false;
 }
 
 // ---- placing ----
@@ -210,7 +212,8 @@ platform::SequentialResult<CheckedCase> CheckCase(const platform::SequentialReco
       case OnReading::Text:
       case OnReading::StateTaxText:
         out.text = AsText(v);
-        if (const auto refused = RefusedAmount(p, out.text)) return refuse(p, v, *refused);
+        if (BeyondAnyBox(p, out.text))
+          return refuse(p, v, QStringLiteral("%1, which the box does not take").arg(platform::BeyondTheLimitText()));
         if (p.onReading == OnReading::StateTaxText) out.text = StateTaxChoice(out.text);
         break;
       case OnReading::ServiceTickText: out.text = AsText(ServiceValue(v)); break;
@@ -258,9 +261,43 @@ QString PositionName(const CaseFields& fields, const Position& p) {
   return fields.Caption(RefOf(p));
 }
 
+ControlRef ControlOf(const Position& p) { return RefOf(p); }
+
+// ---- entries the boxes refuse ----
+
+std::vector<HeldRefusal> RefusedEntries(const CaseFields& fields) {
+  std::vector<HeldRefusal> held;
+  for (const Position& p : CasePositions()) {
+    if (!HoldsAmount(p)) continue;
+    const platform::AmountReading reading = platform::ReadAmount(fields.Text(RefOf(p)), SignOf(p));
+    if (reading.refused()) held.push_back({&p, reading});
+  }
+  return held;
+}
+
+QString RefusalOf(const CaseFields& fields, const HeldRefusal& held) {
+  return platform::RefusalMessage(held.reading, PositionName(fields, *held.position));
+}
+
+QString HeldRefusalsMessage(const CaseFields& fields, const QString& path,
+                            const std::vector<HeldRefusal>& held) {
+  QString message = QStringLiteral("The case \"%1\" is open, but %2 an entry %3 not take. No calculation runs, "
+                                   "and the case is not saved, until %4 corrected:")
+                        .arg(path, held.size() == 1 ? QStringLiteral("one box holds") : QStringLiteral("these boxes hold"),
+                             held.size() == 1 ? QStringLiteral("it does") : QStringLiteral("they do"),
+                             held.size() == 1 ? QStringLiteral("it is") : QStringLiteral("each is"));
+  for (const HeldRefusal& h : held) message += QStringLiteral("\n- ") + RefusalOf(fields, h);
+  return message;
+}
+
 // ---- placing ----
 
 void PlaceCase(CaseFields& fields, const CheckedCase& loaded) {
+  // The case on the screen gives way to the file's: its custody choice is
+  // turned off first, so that no count placed below is checked against the
+  // custody of the case before (the file's own choice is placed at 7 to 11).
+  for (const Position& p : CasePositions())
+    if (p.position >= 7 && p.position <= 11) fields.SetValue(RefOf(p), 0);
   WorksheetFont font = fields.Font();
   bool claimCountChanged = false;
   for (const Position& p : CasePositions()) {
@@ -358,6 +395,13 @@ std::optional<SequentialError> OpenCase(CaseFields& fields, casevars::CaseVars& 
                                         const QString& path) {
   const auto loaded = ReadCase(path, [&fields](const Position& p) { return PositionName(fields, p); });
   if (!loaded.ok()) return loaded.error();
+  // Every box of the windows switched to yearly entry is placed from the
+  // file: an entry one of them refuses is emptied rather than converted, so
+  // that the switch is not refused for a text about to be replaced.
+  for (const Position& p : CasePositions()) {
+    if (p.written != Written::Text || !InPeriodWindow(p)) continue;
+    if (platform::ReadAmount(fields.Text(RefOf(p)), SignOf(p)).refused()) fields.SetText(RefOf(p), QString());
+  }
   if (auto error = BringToYearly(fields, std::span(kPeriodWindows).first(2), path,
                                  SequentialError::Kind::WrongKind,
                                  QStringLiteral("The case file \"%1\" was not opened: the amounts of %2 "

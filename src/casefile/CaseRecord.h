@@ -7,9 +7,11 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "casefile/CaseFields.h"
 #include "casefile/CasePositions.h"
+#include "platform/AmountLimit.h"
 #include "platform/SequentialFile.h"
 
 namespace casevars {
@@ -59,9 +61,11 @@ using PositionNamer = std::function<QString(const Position&)>;
 // the first 185 values), and every placed position a value its control can
 // take (no #NULL#; at an option True, False, a number or a text that reads as
 // one of them; at a check box 0, 1 or 2 once made a whole number; at an
-// amount box an amount the box takes as typed: within the program's limit,
-// and not below zero where the box's sign rule forbids it, SignOf). The
-// error names the file and the block, or the control and its position.
+// amount box no amount past the program's limit, which no box could have
+// held). The error names the file and the block, or the control and its
+// position. A negative where the box takes none, or a text that is not a
+// number, is taken as it stands: the box holds it as a typed entry it refuses
+// (RefusedEntries), to be corrected before anything runs.
 platform::SequentialResult<CheckedCase> CheckCase(const platform::SequentialRecord& record,
                                                   const PositionNamer& name = {});
 
@@ -72,8 +76,36 @@ platform::SequentialResult<CheckedCase> ReadCase(const QString& path, const Posi
 // user sees (CaseFields::Caption); the worksheet font by that name.
 QString PositionName(const CaseFields& fields, const Position& p);
 
+// The control a position is written from and read into.
+ControlRef ControlOf(const Position& p);
+
+// ---- Entries the boxes refuse --------------------------------------------------
+
+// An amount box of the case (HoldsAmount) holding an entry its rule refuses
+// (ReadAmount with SignOf): a negative where the box takes none, a text that
+// is neither a number nor blank; typed and not yet left, or opened from a file.
+struct HeldRefusal {
+  const Position* position;
+  platform::AmountReading reading;
+};
+
+// Every such box, in the record's order. A case holding one is neither run
+// nor saved until it is corrected.
+std::vector<HeldRefusal> RefusedEntries(const CaseFields& fields);
+
+// The entry message for one, naming the box by its window and caption:
+// "Case Data Express Entry, Claimant's Monthly Day Care: This amount cannot be negative. ...".
+QString RefusalOf(const CaseFields& fields, const HeldRefusal& held);
+
+// The one message after opening the case file `path` whose boxes hold such
+// entries: each box by its window and caption and what is wrong with it, a
+// line each.
+QString HeldRefusalsMessage(const CaseFields& fields, const QString& path, const std::vector<HeldRefusal>& held);
+
 // Places a checked case into the controls, positions 1 to 399 in order, each
 // control reacting to its change as to the user's own (CaseFields::React);
+// the custody options of the case before are turned off first, so that the
+// children counts are not checked against a custody the file replaces;
 // after position 279 an empty state-tax method (208, 209) becomes "As Rate".
 // While placing, the split counts of positions 15 and 17 react only once both
 // are placed, and the Petitioner / Respondent options (376, 377) ask nothing.
@@ -89,8 +121,12 @@ void PlaceCase(CaseFields& fields, const CheckedCase& loaded);
 void RecomputeAfterOpening(CaseFields& fields, casevars::CaseVars& vars);
 
 // The whole opening: read and check the file, and only then switch both
-// income windows to yearly entry, place and recompute. On an error nothing
-// has changed and the error, naming the file, is returned.
+// income windows to yearly entry, place and recompute. On an error reading
+// the file nothing has changed and the error, naming the file, is returned.
+// Every amount box of the income and business windows is placed from the
+// file, so a box there holding an entry it refuses is emptied before the
+// switch instead of converted: the case on the screen never keeps a file from
+// opening.
 std::optional<platform::SequentialError> OpenCase(CaseFields& fields, casevars::CaseVars& vars,
                                                   const QString& path);
 

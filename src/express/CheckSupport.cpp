@@ -39,6 +39,7 @@ std::optional<std::int16_t> ReadMinorCount(const QString& text, std::int16_t mar
 std::int16_t FailRule(ExpressFields& form1, Prompter& prompter, const FailStep& step,
                       const QString& message) {
   if (!step.focus.isEmpty()) form1.SetFocus(step.focus);
+  if (step.select && !step.focus.isEmpty()) form1.SelectText(step.focus);
   if (step.beep) prompter.Beep();
   if (step.show) form1.Show();
   prompter.EntryError(message);

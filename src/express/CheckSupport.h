@@ -29,13 +29,14 @@ std::optional<std::int16_t> ReadCount(const QString& text);
 // from 0 to 6 (a value of 7 or more, or one that rounds to 7).
 std::optional<std::int16_t> ReadMinorCount(const QString& text, std::int16_t marriageChildren);
 
-// One failed rule: the focus on `focus` (none when empty), the beep when asked,
-// the Express screen brought forward when `show`, then the "Entry Error".
-// Returns kCheckStop.
+// One failed rule: the focus on `focus` (none when empty), its text selected
+// when `select`, the beep when asked, the Express screen brought forward when
+// `show`, then the "Entry Error". Returns kCheckStop.
 struct FailStep {
   QString focus;
   bool beep = false;
   bool show = false;
+  bool select = false;
 };
 std::int16_t FailRule(ExpressFields& form1, Prompter& prompter, const FailStep& step,
                       const QString& message);

@@ -110,6 +110,10 @@ void FakeExpressFields::SetFocus(const QString& name, int index) {
   Log.push_back(QStringLiteral("focus ") + Focus);
 }
 
+void FakeExpressFields::SelectText(const QString& name, int index) {
+  Log.push_back(QStringLiteral("select ") + ControlLabel(name, index));
+}
+
 bool FakeExpressFields::Enabled(const QString& name, int index) const {
   return Lookup(enabled_, Key{name, index}, true);
 }

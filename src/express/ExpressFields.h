@@ -34,6 +34,12 @@ inline constexpr int kNoIndex = -1;
 // is written). Where the program's behaviour follows from such a handler, the
 // plain-code routine that writes the control runs that handling itself. A
 // window's own handlers react to the user's clicks and edits only.
+// A box holding an entry it refuses, as a run stops on it.
+struct RefusedBox {
+  QString message;  // the entry message, naming the window and the box's caption; "" for none
+  QString box;      // the Express screen's box to focus, its text selected; "" for another window's
+};
+
 class ExpressFields {
  public:
   ExpressFields() = default;
@@ -74,11 +80,15 @@ class ExpressFields {
   // estimate brings the Express screen forward before some messages).
   virtual void Show() = 0;
 
-  // The entry message for a box of the income and business windows that
-  // holds an entry it refuses (a negative where none can be, a text that is
-  // not a number, an amount past the limit), naming the window and the box's
-  // caption; empty when every box holds what it takes. No run starts then.
-  virtual QString RefusedIncomeEntry() const { return {}; }
+  // Selects the whole text of a text box (after SetFocus, so that what the
+  // user types replaces it).
+  virtual void SelectText(const QString& name, int index = kNoIndex) = 0;
+
+  // The first box of the Express screen, then of the income and business
+  // windows, that holds an entry it refuses (a negative where none can be, a
+  // text that is not a number, an amount past the limit), however the text
+  // got there; none when every box holds what it takes. No run starts then.
+  virtual RefusedBox RefusedEntry() const { return {}; }
 };
 
 // Every control name of the Express screen that the plain-code routines read
@@ -115,8 +125,10 @@ class FakeExpressFields final : public ExpressFields {
   void SetMenuChecked(const QString& name, bool checked) { menus_[name] = checked; }
   std::uint32_t BackColor(const QString& name, int index = kNoIndex) const;
 
-  QString RefusedIncomeEntry() const override { return RefusedIncome; }
-  QString RefusedIncome;
+  // Logs "select <name>".
+  void SelectText(const QString& name, int index = kNoIndex) override;
+  RefusedBox RefusedEntry() const override { return Refused; }
+  RefusedBox Refused;
 
   // The control that has the focus: "" before any focus move.
   QString Focus;

@@ -8,6 +8,7 @@
 #include "casefile/CaseFileFixture.h"
 #include "casefile/CaseRecord.h"
 #include "casefile/NewCase.h"
+#include "platform/AmountLimit.h"
 #include "platform/ScriptedDialogs.h"
 #include "prefs/FileFolders.h"
 #include "prefs/Preferences.h"
@@ -200,6 +201,8 @@ TEST(CaseFileCommands, DialogsOpenWhereTheFolderPreferenceSays) {
 TEST(CaseFileCommands, SavedInMonthlyEntryClearedAndOpenedAgain) {
   Commands c;
   ASSERT_FALSE(OpenCase(c.fields, c.vars, HandBuiltPath()));
+  for (const Position& p : CasePositions())  // figures where the hand-built file has "Tn"
+    if (HoldsAmount(p)) c.fields.SetText(ControlOf(p), QStringLiteral("$ %1.00").arg(p.position));
   bool monthly = true;
   c.fields.SetText(C("Form13", "ClaimEarned"), QStringLiteral("$ 4,000.00"));  // a month
   c.fields.OnRun = [&](const QString& window, const QString& method, int) {
@@ -223,4 +226,59 @@ TEST(CaseFileCommands, SavedInMonthlyEntryClearedAndOpenedAgain) {
   // The worksheet's line 11 is emptied by the opening; everything else comes back.
   EXPECT_EQ(GatherCase(c.fields), saved);
   EXPECT_FALSE(c.dialogs.Failed());
+}
+
+// Nothing is saved from a box that shows what it refuses: before any dialog,
+// the Entry Error names the first such box by its window and caption, and
+// the box is brought before the user.
+TEST(CaseFileCommands, SaveStopsFirstOnAnEntryABoxRefuses) {
+  Commands c;
+  c.fields.SetText(C("Form13", "ClaimEarned"), QStringLiteral("$ 42,17O.00"));
+  c.fields.SetText(C("Form1", "ClaimDayCare"), QStringLiteral("-50"));
+  c.fields.SetText(C("Form1", "CurrentMaintTransfer"), QStringLiteral("-50"));  // a transfer may be negative
+  c.fields.Captions[C("Form1", "ClaimDayCare")] = QStringLiteral("Case Data Express Entry, Claimant's Monthly Day Care");
+  c.dialogs.AnswerMessageBox(platform::kAnswerOk);
+  EXPECT_FALSE(SaveCaseCommand(c.session));
+  EXPECT_TRUE(c.dialogs.CallsOf(DialogKind::SaveFile).empty());
+  const auto boxes = c.dialogs.CallsOf(DialogKind::MessageBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Entry Error");
+  EXPECT_EQ(boxes[0].prompt, QStringLiteral("Case Data Express Entry, Claimant's Monthly Day Care: ") +
+                                 platform::NegativeAmountMessage());
+  EXPECT_EQ(c.fields.Log, (std::vector<QString>{"show Form1.ClaimDayCare"}));  // nothing switched, nothing run
+  EXPECT_EQ(c.fields.Text(C("Form1", "ClaimDayCare")), "-50");
+
+  c.fields.SetText(C("Form1", "ClaimDayCare"), QStringLiteral("50"));
+  c.dialogs.AnswerMessageBox(platform::kAnswerOk);
+  EXPECT_FALSE(SaveCaseCommand(c.session));
+  EXPECT_EQ(c.dialogs.CallsOf(DialogKind::MessageBox).back().prompt,
+            QStringLiteral("Form13.ClaimEarned: ") + platform::NotANumberMessage());
+
+  c.fields.SetText(C("Form13", "ClaimEarned"), QString());
+  c.dialogs.AnswerSaveDialog(Scratch(QStringLiteral("Corrected")));
+  EXPECT_TRUE(SaveCaseCommand(c.session));
+  EXPECT_FALSE(c.dialogs.Failed()) << c.dialogs.Failures().join(u'\n').toStdString();
+}
+
+// An opened case whose boxes hold entries they refuse is told once, after
+// the open, naming every such box.
+TEST(CaseFileCommands, AnOpenedCaseNamesTheEntriesItsBoxesRefuseInOneMessage) {
+  Commands c;
+  QStringList tokens = HandTokens();
+  for (const Position& p : CasePositions())
+    if (HoldsAmount(p)) tokens[p.position - 1] = QStringLiteral("\"$ 1.00\"");
+  tokens[30] = QStringLiteral("\"-50\"");           // 31, Claimant's Monthly Day Care
+  tokens[44] = QStringLiteral("\"$ 42,17O.00\"");   // 45, Claimant's earned wages
+  const QString path = WriteScratch(QStringLiteral("Older.PVX"), LineOf(tokens, 399));
+  c.dialogs.AnswerOpenDialog(path);
+  c.dialogs.AnswerMessageBox(platform::kAnswerOk);
+  ASSERT_TRUE(OpenCaseCommand(c.session));
+  const auto boxes = c.dialogs.CallsOf(DialogKind::MessageBox);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Case Opened");
+  EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("Form1.ClaimDayCare: ") + platform::NegativeAmountMessage()));
+  EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("Form13.ClaimEarned: ") + platform::NotANumberMessage()));
+  EXPECT_EQ(c.fields.Text(C("Form13", "ClaimEarned")), "$ 42,17O.00");
+  EXPECT_EQ(c.caseFolder, QFileInfo(path).absolutePath());
+  EXPECT_FALSE(c.dialogs.Failed()) << c.dialogs.Failures().join(u'\n').toStdString();
 }

@@ -172,7 +172,6 @@ TEST(CaseFileOpen, RefusedFilesNameTheBlockOrPositionAndChangeNothing) {
     const char* why = "not an amount";  // the amount refusals' words
   };
   const char* const kBeyond = "an amount above $999,999,999,999";
-  const char* const kBelowZero = "an amount below zero";
   const QStringList hand = HandTokens();
   const Case cases[] = {
       {LineOf(hand, 184), "at least 185 values"},
@@ -185,18 +184,13 @@ TEST(CaseFileOpen, RefusedFilesNameTheBlockOrPositionAndChangeNothing) {
        "the text \"yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy...\", which an option"},
       {LineOf(With(hand, {{1, "#NULL#"}}), 399), "position 1,"},
       {LineOf(With(hand, {{398, "\"x\""}}), 399), "position 398, block 18"},
-      // An amount box takes no amount beyond the program's limit.
+      // No amount box could ever have held an amount past the program's
+      // limit: the file is damaged.
       {LineOf(With(hand, {{45, "\"$ 1,000,000,000,000.00\""}}), 399), "Form13.ClaimEarned", kBeyond},
       {LineOf(With(hand, {{31, "1E+300"}}), 399), "position 31", kBeyond},
       {LineOf(With(hand, {{102, "\"1e308\""}}), 399), "position 102", kBeyond},
       {LineOf(With(hand, {{280, "\"-2e12\""}}), 399), "position 280", kBeyond},
-      // Nor a figure below zero where its box refuses one, as an older file
-      // may hold it: income, business, Express screen and worksheet boxes.
-      {LineOf(With(hand, {{45, "\"-$ 5,000.00\""}}), 399), "Form13.ClaimEarned", kBelowZero},
-      {LineOf(With(hand, {{324, "\"-1\""}}), 399), "Form26.AW2(0)", kBelowZero},
-      {LineOf(With(hand, {{31, "-0.01"}}), 399), "Form1.ClaimDayCare", kBelowZero},
-      {LineOf(With(hand, {{35, "\"-0.05\""}}), 399), "Form1.ClaimStateTax", kBelowZero},
-      {LineOf(With(hand, {{104, "\"-$ 20.00\""}}), 399), "Form9.WS5at", kBelowZero},
+      {LineOf(With(hand, {{35, "\"-1e13\""}}), 399), "Form1.ClaimStateTax", kBeyond},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named);
@@ -207,14 +201,75 @@ TEST(CaseFileOpen, RefusedFilesNameTheBlockOrPositionAndChangeNothing) {
     EXPECT_TRUE(o.error->message.contains(QLatin1String(c.named))) << o.error->message.toStdString();
     EXPECT_TRUE(o.error->message.contains(QLatin1String("Refused.PVX")));
     EXPECT_FALSE(o.error->message.contains(u'\n'));
-    for (const char* why : {kBeyond, kBelowZero})
-      EXPECT_EQ(o.error->message.contains(QLatin1String(why)), why == c.why) << o.error->message.toStdString();
+    EXPECT_EQ(o.error->message.contains(QLatin1String(kBeyond)), c.why == kBeyond) << o.error->message.toStdString();
     // Nothing changed, not even the income windows' entry period.
     EXPECT_TRUE(o.fields.Log.empty());
     EXPECT_EQ(o.fields.Texts().size(), 1u);
     EXPECT_TRUE(o.fields.Values().empty());
     EXPECT_EQ(o.fields.Text(C("Form1", "ClaimantName")), "Before");
   }
+}
+
+// A figure a box holds as typed but refuses (below zero where the box takes
+// no negative figure, as an older file may hold it, or a text that is not a
+// number) does not lose the case: it opens as it stands, and the case names
+// every such box until each is corrected.
+TEST(CaseFileOpen, EntriesTheBoxesRefuseOpenAsTheyStandAndAreNamed) {
+  // The hand-built file's amount boxes hold "Tn": figures in all but these.
+  QStringList tokens = HandTokens();
+  for (const Position& p : CasePositions())
+    if (HoldsAmount(p)) tokens[p.position - 1] = QStringLiteral("\"$ 1.00\"");
+  Opened o;
+  OpenBytes(o, LineOf(With(tokens, {{45, "\"-$ 5,000.00\""},
+                                    {324, "\"-1\""},
+                                    {31, "-0.01"},
+                                    {35, "\"-0.05\""},
+                                    {104, "\"-$ 20.00\""},
+                                    {46, "\"$ 42,17O.00\""},
+                                    {98, "\"abc\""}}),
+                      399));
+  ASSERT_FALSE(o.error) << o.error->message.toStdString();
+  EXPECT_EQ(o.fields.Text(C("Form13", "ClaimEarned")), "-$ 5,000.00");
+  EXPECT_EQ(o.fields.Text(C("Form1", "ClaimDayCare")), "-0.01");
+  EXPECT_EQ(o.fields.Text(C("Form14", "PayerEarned")), "$ 42,17O.00");
+
+  const std::vector<HeldRefusal> held = RefusedEntries(o.fields);
+  std::vector<int> positions;
+  for (const HeldRefusal& h : held) positions.push_back(h.position->position);
+  EXPECT_EQ(positions, (std::vector<int>{31, 35, 45, 46, 98, 104, 324}));
+  o.fields.Captions[C("Form1", "ClaimDayCare")] = QStringLiteral("Case Data Express Entry, Claimant's Monthly Day Care");
+  const QString message = HeldRefusalsMessage(o.fields, QStringLiteral("Older.PVX"), held);
+  EXPECT_TRUE(message.contains(QStringLiteral("\"Older.PVX\"")));
+  EXPECT_TRUE(message.contains(QStringLiteral("\n- Case Data Express Entry, Claimant's Monthly Day Care: ") +
+                               platform::NegativeAmountMessage()))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("\n- Form14.PayerEarned: ") + platform::NotANumberMessage()));
+  EXPECT_EQ(message.count(u'\n'), 7);
+}
+
+// The case on the screen never keeps another file from opening: the boxes
+// of the windows switched to yearly entry, all placed from the file, are
+// emptied when they hold an entry they refuse, rather than converted.
+TEST(CaseFileOpen, EntriesRefusedOnTheScreenDoNotKeepAFileFromOpening) {
+  Opened o;
+  o.fields.SetText(C("Form13", "ClaimEarned"), QStringLiteral("$ 42,17O.00"));
+  o.fields.SetText(C("Form27", "AWages", 1), QStringLiteral("x"));
+  o.fields.SetText(C("Form1", "ClaimDayCare"), QStringLiteral("-50"));
+  o.fields.OnRun = [&](const QString&, const QString& method, int) {
+    // The windows refuse to switch while a box of theirs holds what it refuses.
+    if (method != QLatin1String("Yearly_Click")) return true;
+    for (const HeldRefusal& h : RefusedEntries(o.fields))
+      if (QLatin1String(h.position->window) != QLatin1String("Form1")) return false;
+    return true;
+  };
+  QStringList tokens = HandTokens();
+  for (const Position& p : CasePositions())
+    if (HoldsAmount(p)) tokens[p.position - 1] = QStringLiteral("\"$ 2.00\"");
+  OpenBytes(o, LineOf(tokens, 399));
+  ASSERT_FALSE(o.error) << o.error->message.toStdString();
+  EXPECT_EQ(o.fields.Text(C("Form13", "ClaimEarned")), "$ 2.00");
+  EXPECT_EQ(o.fields.Text(C("Form1", "ClaimDayCare")), "$ 2.00");
+  EXPECT_TRUE(RefusedEntries(o.fields).empty());
 }
 
 // Boxes whose figure may be below zero (losses, gains, incomes on the
@@ -285,8 +340,10 @@ TEST(CaseFileOpen, ReactionsOnlyForChanges) {
   const auto has = [&](const char* entry) { return std::find(log.begin(), log.end(), QLatin1String(entry)) != log.end(); };
   EXPECT_FALSE(has("react Form1.NumChild"));
   EXPECT_TRUE(has("react Form1.MinChild"));
-  EXPECT_FALSE(has("react Form1.CustodialOption"));
-  EXPECT_FALSE(has("react Form1.NoMinorOption"));  // set to not chosen: nothing runs
+  // The custody of the case before gives way to the file's: its choice is
+  // placed anew and reacts, the others set to not chosen run nothing.
+  EXPECT_TRUE(has("react Form1.CustodialOption"));
+  EXPECT_FALSE(has("react Form1.NoMinorOption"));
   EXPECT_FALSE(has("react Form13.ClaimEICCheck"));
   EXPECT_TRUE(has("react Form14.PayerItemizedDeduction"));
   EXPECT_TRUE(has("react Form9.WSMailed"));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "business/ui/BusinessWindow.h"
@@ -46,6 +47,23 @@ QString WindowCaseFields::Caption(const ControlRef& c) const {
   QString title = window ? window->windowTitle() : QString();
   if (title.isEmpty()) title = c.window == kWorksheet ? QStringLiteral("Worksheet") : c.window;
   return title + QStringLiteral(", ") + caption;
+}
+
+void WindowCaseFields::ShowEntry(const ControlRef& c) {
+  const bool express = c.window == QLatin1String("Form1");
+  if (!express && c.window != kWorksheet) return;  // the income and business windows show it when opened
+  platform::ui::Form* window = Window(c.window);
+  auto* box = window ? qobject_cast<QLineEdit*>(window->Control(express::ControlLabel(c.name, c.index))) : nullptr;
+  if (!box) return;
+  if (express) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+  } else {
+    program_.Commands.OpenWorksheet();
+  }
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
 }
 
 void WindowCaseFields::SetText(const ControlRef& c, const QString& text) {

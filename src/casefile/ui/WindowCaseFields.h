@@ -33,6 +33,9 @@ class WindowCaseFields final : public CaseFields {
   // The window's title and the caption its labels give the control
   // (platform::ui::ControlCaption); the control's name when none does.
   QString Caption(const ControlRef& control) const override;
+  // The Express screen shown in front, or the worksheet as its button opens
+  // it; the box focused and its text selected.
+  void ShowEntry(const ControlRef& control) override;
 
  private:
   platform::ui::Form* Window(const QString& name) const;

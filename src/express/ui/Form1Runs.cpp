@@ -4,12 +4,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "express/ExpressAmountBoxes.h"
 #include "express/ExpressChecks.h"
 #include "express/ui/Form1.h"
 #include "express/ui/Form16.h"
 #include "income/ui/IncomeWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/AmountLimit.h"
+#include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/ControlCaption.h"
 #include "shell/ui/Program.h"
 
 namespace express {
@@ -87,11 +91,19 @@ void Form1::AlimonyButton_Click() {
 }
 
 void Form1::ConnectRuns() {
-  fields_.RefusedIncome = [this] {
+  fields_.Refused = [this]() -> RefusedBox {
+    for (const ExpressAmountBox& b : kExpressAmountBoxes) {
+      auto* box = qobject_cast<QLineEdit*>(Control(QLatin1String(b.name)));
+      const platform::ui::AmountLimitGuard* guard = platform::ui::AmountLimitGuard::Of(box);
+      if (guard && guard->HoldsRefusedEntry())
+        return {platform::RefusalMessage(guard->Reading(),
+                                         windowTitle() + QStringLiteral(", ") + platform::ui::ControlCaption(box)),
+                QLatin1String(b.name)};
+    }
     for (const char* name : {"Form13", "Form14"})
       if (auto* window = program_.Find<income::IncomeWindow>(QLatin1String(name)))
-        if (QString refused = window->RefusedEntry(); !refused.isEmpty()) return refused;
-    return QString();
+        if (QString refused = window->RefusedEntry(); !refused.isEmpty()) return {refused, {}};
+    return {};
   };
   connect(ChildSupportButton, &QPushButton::clicked, this, [this] { ChildSupportButton_Click(); });
   connect(AlimonyButton, &QPushButton::clicked, this, [this] { AlimonyButton_Click(); });

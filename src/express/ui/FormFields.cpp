@@ -79,6 +79,10 @@ void FormFields::SetFocus(const QString& name, int index) {
   if (QWidget* c = Find(name, index)) c->setFocus();
 }
 
+void FormFields::SelectText(const QString& name, int index) {
+  if (auto* edit = qobject_cast<QLineEdit*>(Find(name, index))) edit->selectAll();
+}
+
 bool FormFields::Enabled(const QString& name, int index) const {
   QWidget* c = Find(name, index);
   return c && c->isEnabled();

@@ -34,10 +34,11 @@ class FormFields final : public ExpressFields {
   void SetVisible(const QString& name, bool visible, int index = kNoIndex) override;
   void SetBackColor(const QString& name, std::uint32_t color, int index = kNoIndex) override;
   void Show() override;
-  QString RefusedIncomeEntry() const override { return RefusedIncome ? RefusedIncome() : QString(); }
+  void SelectText(const QString& name, int index = kNoIndex) override;
+  RefusedBox RefusedEntry() const override { return Refused ? Refused() : RefusedBox{}; }
 
-  // What RefusedIncomeEntry answers (set by the Express screen); none: "".
-  std::function<QString()> RefusedIncome;
+  // What RefusedEntry answers (set by the Express screen); none: no box.
+  std::function<RefusedBox()> Refused;
 
  private:
   QWidget* Find(const QString& name, int index) const;

@@ -39,7 +39,9 @@ struct IncomeReportCommand {
   ReportPrinter printer = ReportPrinter::ChosenPrinter();
 };
 
-// The Express screen's "Print Income Popups": copies both windows' boxes
+// The Express screen's "Print Income Popups": stops first on a box of
+// either window (or its business window) that holds an entry it refuses, with
+// the "Entry Error" naming it (IncomeWindow::RefusedEntry); then copies both windows' boxes
 // into the case variables, brings both windows to yearly amounts and
 // recomputes them as a run does, asks for a printer and prints the income
 // report on the program's printer. A cancelled dialog prints nothing; a print that cannot start

@@ -109,10 +109,12 @@ void IncomeWindow::AssignPopUpVars() {
 }
 
 void IncomeWindow::AddIncomeVars() {
+  bool held = false;
   for (const AmountField& f : AmountFields()) {
     if (!f.income) continue;
     AmountBox* box = Box(f);
     const AmountReading r = box->Reading();
+    held = held || box->HoldsRefusedEntry();
     if (r.refused()) continue;  // left for the user to correct
     if (r.isAmount()) {
       box->setText(FormatAmount(in_.*f.variable, kIncomePattern));
@@ -121,6 +123,10 @@ void IncomeWindow::AddIncomeVars() {
       in_.*f.variable = 0;
     }
   }
+  // No total is made over an entry a box refuses: the totals and the gross
+  // income keep what they show (an opened case's own figures) until it is
+  // corrected.
+  if (held) return;
   in_.YrTotal = ColumnTotal(in_, Column::Party);
   Box("Total")->setText(FormatAmount(in_.YrTotal, kIncomePattern));
   in_.YrTotal1 = ColumnTotal(in_, Column::Spouse);

@@ -68,7 +68,8 @@ class IncomeWindow : public platform::ui::Form {
   void AssignPopUpVars();
   // Redraws the income boxes from their variables (emptying a blank box and
   // leaving one that holds an entry it refuses for the user to correct),
-  // totals both columns and hands on the gross income.
+  // totals both columns and hands on the gross income; while a box holds an
+  // entry it refuses, the totals and the gross income stay as they are.
   void AddIncomeVars();
   // Reads the adjustment, credit and deduction boxes and derives the tax and
   // guideline figures.

@@ -184,7 +184,9 @@ TEST_F(CaseFileWindowsTest, WorksheetEntriesAndFontComeBackThroughTheWorksheetsF
                                                          : nullptr;
     ASSERT_NE(box, nullptr) << p.control;
     if (!box->isVisibleTo(&sheet) || box->isReadOnly()) continue;  // the hidden fax boxes, the computed cells
-    const QString text = QStringLiteral("No. %1, Suite 2").arg(p.position);
+    // An amount box takes a figure; the other boxes any text.
+    const QString text = casefile::HoldsAmount(p) ? QStringLiteral("$ %1,000.25").arg(p.position)
+                                                  : QStringLiteral("No. %1, Suite 2").arg(p.position);
     incometest::Type(box, text.toLatin1().constData());
     typed[QLatin1String(p.control)] = box->text();
   }
@@ -392,11 +394,11 @@ TEST(CaseFileCaptions, BoxesAreNamedByTheirCaptionsAtEveryScreenSize) {
   }
 }
 
-// A case file holding a figure that its box would refuse as typed (below
-// zero where the box takes no negative figure, as an older file may hold it,
-// or past the amount limit) is not opened: the message names the window and
-// the caption of the box, and the case on the screens stays as it was.
-TEST_F(CaseFileWindowsTest, AFileHoldingAFigureItsBoxRefusesIsNotOpened) {
+// A case file holding a figure past the amount limit, which no box could
+// ever have held, is damaged and not opened: the message names the window and
+// the caption of the box, and the case on the screens stays as it was. (A
+// figure a box holds as typed but refuses opens: CaseFileRulesTest.)
+TEST_F(CaseFileWindowsTest, AFileHoldingAFigureNoBoxCouldHoldIsNotOpened) {
   EnterCase();
   const QString path = Scratch("Older.PVX");
   dialogs.AnswerSaveDialog(path);
@@ -409,10 +411,12 @@ TEST_F(CaseFileWindowsTest, AFileHoldingAFigureItsBoxRefusesIsNotOpened) {
     const char* named;
     const char* why;
   } cases[] = {
-      {45, "-$ 5,000.00", "\"Claimant's Income, Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)\"",
-       "an amount below zero"},
-      {31, "-$ 10.00", "\"Case Data Express Entry, Claimant's Monthly Day Care\"", "an amount below zero"},
-      {104, "-$ 20.00", "\"Worksheet, 5a. 100% of Monthly Child Care Costs, TOTAL\"", "an amount below zero"},
+      {45, "$ 1,000,000,000,000.00",
+       "\"Claimant's Income, Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)\"",
+       "an amount above $999,999,999,999"},
+      {31, "-$ 1,000,000,000,000.00", "\"Case Data Express Entry, Claimant's Monthly Day Care\"",
+       "an amount above $999,999,999,999"},
+      {104, "1E+13", "\"Worksheet, 5a. 100% of Monthly Child Care Costs, TOTAL\"", "an amount above $999,999,999,999"},
       {324, "$ 2,000,000,000,000.00", "\"Claimant's Business Income, Business A, Employee W-2 Wages\"",
        "an amount above $999,999,999,999"},
   };
