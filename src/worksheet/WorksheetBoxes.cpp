@@ -1,6 +1,7 @@
 #include "worksheet/WorksheetBoxes.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "platform/Dialogs.h"
 
@@ -58,6 +59,27 @@ platform::AmountSign SignOf(Box box) {
   return KindOf(box) == BoxKind::Entry && !income ? platform::AmountSign::NotNegative
                                                   : platform::AmountSign::MayBeNegative;
 }
+
+std::span<const Box> EntryBoxes() {
+  static const std::vector<Box> boxes = [] {
+    std::vector<Box> entries;
+    for (int i = 0; i < kBoxCount; ++i)
+      if (kBoxes[i].kind == BoxKind::Entry) entries.push_back(static_cast<Box>(i));
+    return entries;
+  }();
+  return boxes;
+}
+
+platform::AmountReading ReadEntry(const WorksheetSheet& sheet, Box box) {
+  return platform::ReadAmount(sheet[box], SignOf(box));
+}
+
+std::optional<Box> FirstRefusedEntry(const WorksheetSheet& sheet) {
+  for (Box b : EntryBoxes())
+    if (ReadEntry(sheet, b).refused()) return b;
+  return std::nullopt;
+}
+
 int SlotOf(Box box) { return Info(box).slot; }
 
 std::optional<Box> BoxOfSlot(int slot) {
@@ -106,7 +128,6 @@ bool ClearSheet(WorksheetSheet& sheet, int answer) {
 void ResetNumbersForTransfer(WorksheetSheet& sheet) {
   SetAll(sheet, kAmountInputs, kDollar);
   SetAll(sheet, kComputedLines, QString());
-  sheet[Box::WS0t] = kDollar;
   sheet.WSDev = false;
   sheet.WSNoDev = true;
   sheet.WSOpPet = true;

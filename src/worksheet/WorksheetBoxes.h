@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "platform/AmountLimit.h"
 
@@ -131,6 +132,9 @@ BoxKind KindOf(Box box);
 // Whether a typed amount may be below zero: the incomes (lines 0 and 1) may,
 // the child care and health costs and payments may not.
 platform::AmountSign SignOf(Box box);
+// The entry boxes (the amounts the user types), in the sheet's order: top to
+// bottom, column A before column B before the total.
+std::span<const Box> EntryBoxes();
 // The slot of WorksheetValues that mirrors the box, or -1.
 int SlotOf(Box box);
 // The box that a slot mirrors (slots 0 to 56).
@@ -161,6 +165,14 @@ struct WorksheetSheet {
   static WorksheetSheet AsDesigned();
 };
 
+// An entry box's text read by its rule (platform::ReadAmount with SignOf):
+// the one reading of the box as it is left, by every command that reads the
+// sheet, and by the calculation.
+platform::AmountReading ReadEntry(const WorksheetSheet& sheet, Box box);
+// The first entry box whose text its rule refuses (past the limit, a negative
+// where none is taken, a text that is not a number), or none.
+std::optional<Box> FirstRefusedEntry(const WorksheetSheet& sheet);
+
 // True when the box is blank by the printed worksheet's cell rule: an entry
 // box or the gross income total reading exactly "$", any other box reading
 // exactly the empty text.
@@ -177,10 +189,10 @@ inline const QString kClearSheetPrompt =
 inline const QString kClearSheetTitle = QStringLiteral("Warning");
 
 // The reset of the numbers before a transfer from the Express screen: the
-// amount inputs of lines 1, 5, 7, 14 and 16 to "$", the computed lines emptied
-// and the gross income total to "$" (so no total of an earlier calculation
-// stays on the sheet), deviation NOT requested, Petitioner chosen. Line 0's
-// inputs, the count and day boxes and the text fields are kept.
+// amount inputs of lines 1, 5, 7, 14 and 16 to "$", the computed lines of
+// lines 1 to 21 emptied, deviation NOT requested, Petitioner chosen. Line 0
+// (its inputs and its total, which the next calculation writes), the count
+// and day boxes and the text fields are kept.
 void ResetNumbersForTransfer(WorksheetSheet& sheet);
 
 }  // namespace worksheet

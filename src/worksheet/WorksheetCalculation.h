@@ -28,9 +28,11 @@ struct CalculationOutcome {
 };
 
 // Sets `interpMethod` ("Linear" when the preference reads exactly "Linear",
-// otherwise "Closest"), refreshes the input slots (AssignWSVars), then checks:
-//  0. the incomes and the child care and health costs of the method in use
-//     are within the program's amount limit, and no cost is negative;
+// otherwise "Closest"), then checks every entry box by its rule
+// (FirstRefusedEntry: within the amount limit, a number, no cost negative),
+// stopping on the first with its refusal message (platform::RefusalMessage)
+// before any box is read or repaired; then refreshes the input slots
+// (AssignWSVars) and checks:
 //  1. the number of children is a whole number from 1 up;
 //  2. the two net incomes, as they print (whole dollars), do not sum to 0;
 //  3. with shared possession, neither overnights figure is negative and the

@@ -28,12 +28,15 @@ CalculationOutcome CalculateWSCommand_Click(WorksheetSheet& sheet, casevars::Cas
   return outcome;
 }
 
-platform::Document PreviewWorksheet(WorksheetSheet& sheet, casevars::CaseVars& vars,
-                                    bool sharedOption) {
+WorksheetPreview PreviewWorksheet(WorksheetSheet& sheet, casevars::CaseVars& vars, bool sharedOption,
+                                  platform::Dialogs& dialogs) {
+  WorksheetPreview preview{CalculateWSCommand_Click(sheet, vars, sharedOption, dialogs), std::nullopt};
+  if (!preview.calculation.completed) return preview;
   WorksheetPrintSettings settings;
   if (!vars.Worksheet.WSFontName.isEmpty()) settings.fontName = vars.Worksheet.WSFontName;
   settings.preparerMargin = prefs::PreparerMargin.read();
-  return BuildWorksheetDocument(sheet, vars.Worksheet.Values, sharedOption, settings);
+  preview.document = BuildWorksheetDocument(sheet, vars.Worksheet.Values, sharedOption, settings);
+  return preview;
 }
 
 }  // namespace worksheet

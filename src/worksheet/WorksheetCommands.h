@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "case/CaseVars.h"
 #include "platform/Dialogs.h"
 #include "platform/document/Document.h"
@@ -25,10 +27,17 @@ bool Clear_Click(WorksheetSheet& sheet, platform::Dialogs& dialogs);
 CalculationOutcome CalculateWSCommand_Click(WorksheetSheet& sheet, casevars::CaseVars& vars,
                                             bool sharedOption, platform::Dialogs& dialogs);
 
-// "Preview And Print This Worksheet": the document for the preview window, in
-// the worksheet font with the preparer's top margin, the input numbers
-// refreshed from the sheet first.
-platform::Document PreviewWorksheet(WorksheetSheet& sheet, casevars::CaseVars& vars,
-                                    bool sharedOption);
+// "Preview And Print This Worksheet" (the preview, and the printing and PDF
+// made from it): the sheet read and totalled first as Calculate Worksheet
+// does (CalculateWSCommand_Click, its message shown when a check stops it),
+// so every total prints beside the lines it is the sum of; a calculation that
+// stops gives no document. Then the document, in the worksheet font with the
+// preparer's top margin.
+struct WorksheetPreview {
+  CalculationOutcome calculation;
+  std::optional<platform::Document> document;  // set when the calculation completed
+};
+WorksheetPreview PreviewWorksheet(WorksheetSheet& sheet, casevars::CaseVars& vars, bool sharedOption,
+                                  platform::Dialogs& dialogs);
 
 }  // namespace worksheet

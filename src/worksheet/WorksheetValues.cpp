@@ -2,8 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/NumberText.h"
-#include "platform/TextHelpers.h"
+#include "platform/AmountLimit.h"
 
 namespace worksheet {
 
@@ -18,21 +17,18 @@ constexpr std::initializer_list<Box> kSharedInputs = {
     Box::WSFatherDays, Box::WSMotherDays, Box::WS14at, Box::WS14bt, Box::WS14ct, Box::WS16af,
     Box::WS16am,       Box::WS16bf,       Box::WS16bm, Box::WS16cf, Box::WS16cm};
 
-std::optional<double> Read(const QString& text) {
-  QString cleaned = text;
-  platform::RemoveCurrencyChars(cleaned);
-  if (!platform::IsNumeric(cleaned)) return std::nullopt;
-  return platform::Val(cleaned);
-}
+// The box's figure: its text read as an amount (platform::ReadAmount), its
+// sign left to the calculation's check of the box's rule.
+platform::AmountReading Read(const WorksheetSheet& sheet, Box box) { return platform::ReadAmount(sheet[box]); }
 
 }  // namespace
 
-double BoxValue(const WorksheetSheet& sheet, Box box) { return Read(sheet[box]).value_or(0); }
+double BoxValue(const WorksheetSheet& sheet, Box box) { return Read(sheet, box).value; }
 
 void AssignBox(WorksheetSheet& sheet, WorksheetValues& values, Box box) {
-  const std::optional<double> value = Read(sheet[box]);
-  values[SlotOf(box)] = value.value_or(0);
-  if (!value) sheet[box] = KindOf(box) == BoxKind::Entry ? QStringLiteral("$") : QString();
+  const platform::AmountReading reading = Read(sheet, box);
+  values[SlotOf(box)] = reading.value;
+  if (!reading.isNumber()) sheet[box] = KindOf(box) == BoxKind::Entry ? QStringLiteral("$") : QString();
 }
 
 void AssignWSVars(WorksheetSheet& sheet, WorksheetValues& values, bool sharedOption) {

@@ -10,11 +10,14 @@ namespace worksheet {
 
 using casevars::WorksheetValues;
 
-// One input box read into its slot: the text less every comma, dollar sign,
-// space and percent sign; when the rest is a number the slot takes its value
-// and the box keeps its text as typed ("$ 1,250.50" gives 1250.5, "12%" gives
-// 12, "-300" gives -300); otherwise the slot takes 0 and the box is repaired:
-// an amount box shows "$", the count and day boxes the empty text.
+// One input box read into its slot by platform::ReadAmount: the text less
+// every comma, dollar sign, space and percent sign; when the rest is a number
+// within the amount limit the slot takes its value and the box keeps its text
+// as typed ("$ 1,250.50" gives 1250.5, "12%" gives 12, "-300" gives -300); a
+// number past the limit gives 0 and keeps its text; a text that is no number
+// gives 0 and the box is repaired: an amount box shows "$", the count and day
+// boxes the empty text. (An entry box's own rule, its sign included, is
+// checked before any command reads the sheet: ReadEntry, FirstRefusedEntry.)
 void AssignBox(WorksheetSheet& sheet, WorksheetValues& values, Box box);
 
 // The value a box would give, without repairing it.

@@ -83,7 +83,7 @@ TEST_F(ExpressTransfer, ClaimantAsPetitionerFillsColumnA) {
   EXPECT_EQ(sheet[Box::WS16af], "$");
   EXPECT_EQ(sheet[Box::WSNumMinors], "2");
   EXPECT_EQ(sheet[Box::WS2t], "");
-  EXPECT_EQ(sheet[Box::WS0t], "$");
+  EXPECT_EQ(sheet[Box::WS0t], "$ 9,999");  // line 0's total stays until the next calculation
 }
 
 TEST_F(ExpressTransfer, ClaimantAsRespondentWithSharedPossession) {

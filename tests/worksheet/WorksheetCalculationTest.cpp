@@ -265,31 +265,44 @@ TEST_F(WorksheetCalculation, FilledByHandFollowsTheExpressOptionNotTheSheet) {
 
 }  // namespace
 
-// Child care and health costs cannot be negative: the method in use refuses
-// one, the other method's boxes are not read.
-TEST(WorksheetCosts, ANegativeCostOfTheMethodInUseStopsTheRun) {
-  const struct {
-    bool shared;
-    Box box;
-    bool stops;
-  } cases[] = {{false, Box::WS5at, true}, {false, Box::WS7bm, true}, {true, Box::WS16cf, true},
-               {true, Box::WS5at, false}, {false, Box::WS14bt, false}};
-  for (const auto& c : cases) {
-    WorksheetSheet sheet = WorksheetSheet::AsDesigned();
-    sheet[Box::WSNumMinors] = "1";
-    sheet[Box::WS1f] = "3000";
-    sheet[Box::WS1m] = "2000";
-    sheet[Box::WSFatherDays] = "200";
-    sheet[Box::WSMotherDays] = "165";
-    sheet[c.box] = "-$ 100";
-    WorksheetValues values{};
-    QString interp;
-    const CalculationOutcome out = CalculateWS(sheet, values, interp, {c.shared, "Closest"});
-    EXPECT_EQ(out.completed, !c.stops) << BoxName(c.box).toStdString();
-    if (c.stops) {
-      EXPECT_EQ(out.message, "This amount cannot be negative. Please enter an amount of $0 or more.");
-      EXPECT_EQ(out.focus, c.box);
-      EXPECT_TRUE(sheet[Box::WS2t].isEmpty());
+// Every entry box is read by its rule before anything is read: each text a
+// box refuses (a negative where it takes none, a text that is no number, a
+// figure past the limit) stops the run on that box with its message, the
+// text as typed, no slot written and no line, whichever method is in use.
+TEST(WorksheetRefusedEntries, EachRefusedTextStopsTheRunOnItsBoxAndStays) {
+  constexpr const char* kNegative = "This amount cannot be negative. Please enter an amount of $0 or more.";
+  constexpr const char* kNotANumber =
+      "This entry is not a number. Please enter the amount in figures, such as 1,234.56.";
+  ASSERT_EQ(EntryBoxes().size(), 22u);  // lines 0 and 1, the 20 cost and payment boxes
+  for (Box box : EntryBoxes()) {
+    const bool takesNegative = SignOf(box) == platform::AmountSign::MayBeNegative;
+    const std::pair<const char*, const char*> texts[] = {
+        {"-$ 100", takesNegative ? "" : kNegative}, {"12O", kNotANumber}, {"1e308", kTooLarge}};
+    for (const auto& [typed, message] : texts) {
+      for (bool shared : {false, true}) {
+        SCOPED_TRACE(BoxName(box).toStdString() + " " + typed + (shared ? " shared" : ""));
+        WorksheetSheet sheet = WorksheetSheet::AsDesigned();
+        sheet[Box::WSNumMinors] = "1";
+        sheet[Box::WS1f] = "3000";
+        sheet[Box::WS1m] = "2000";
+        sheet[Box::WSFatherDays] = "200";
+        sheet[Box::WSMotherDays] = "165";
+        if (box == Box::WS1f) sheet[Box::WS1m] = "9000";  // the nets still sum to more than 0
+        sheet[box] = typed;
+        WorksheetValues values{};
+        QString interp;
+        const CalculationOutcome out = CalculateWS(sheet, values, interp, {shared, "Closest"});
+        if (!*message) {
+          EXPECT_TRUE(out.completed) << out.message.toStdString();
+          continue;
+        }
+        EXPECT_FALSE(out.completed);
+        EXPECT_EQ(out.message, message);
+        EXPECT_EQ(out.focus, box);
+        EXPECT_EQ(sheet[box], typed);
+        EXPECT_TRUE(sheet[Box::WS2t].isEmpty());
+        EXPECT_FALSE(values[SlotOf(Box::WS1f)].has_value());
+      }
     }
   }
 }

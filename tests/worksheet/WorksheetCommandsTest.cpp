@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/document/TextSearch.h"
 #include "prefs/Preferences.h"
 #include "worksheet/WorksheetCommands.h"
 
@@ -57,13 +58,43 @@ TEST_F(WorksheetCommands, PreviewInTheWorksheetFontWithThePreparersMargin) {
   EXPECT_EQ(vars.Worksheet.WSZoomState, "Large");
   EXPECT_DOUBLE_EQ(vars.Worksheet.WSZoomFactor, 1);
   prefs::PreparerMargin.write("OneOneHalf");
+  sheet[Box::WSNumMinors] = "1";
   sheet[Box::WS1f] = "$ 1,250.50";
-  const platform::Document doc = PreviewWorksheet(sheet, vars, false);
-  ASSERT_EQ(doc.pageCount(), 4);
-  const auto runs = doc.pages[1].textRuns();
+  sheet[Box::WS1m] = "$ 2,000";
+  const WorksheetPreview preview = PreviewWorksheet(sheet, vars, false, dialogs);
+  ASSERT_TRUE(preview.document.has_value());
+  ASSERT_EQ(preview.document->pageCount(), 4);
+  const auto runs = preview.document->pages[1].textRuns();
   EXPECT_EQ(runs.front()->font.name, "Tahoma");
   EXPECT_DOUBLE_EQ(runs.front()->position.y(), 2160);
-  EXPECT_DOUBLE_EQ(*vars.Worksheet.Values[2], 1250.5);  // refreshed before drawing
+  EXPECT_DOUBLE_EQ(*vars.Worksheet.Values[2], 1250.5);  // read before drawing
+  EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+// The preview reads and totals the sheet as Calculate Worksheet does: a
+// total always prints beside the lines it adds up, and a sheet the
+// calculation stops on prints nothing.
+TEST_F(WorksheetCommands, PreviewTotalsTheSheetFirstAndAStoppedCalculationPrintsNothing) {
+  sheet[Box::WSNumMinors] = "1";
+  sheet[Box::WS1f] = "3000";
+  sheet[Box::WS1m] = "2000";
+  ASSERT_TRUE(CalculateWSCommand_Click(sheet, vars, false, dialogs).completed);
+  sheet[Box::WS1f] = "4000";  // edited after the calculation
+  WorksheetPreview preview = PreviewWorksheet(sheet, vars, false, dialogs);
+  ASSERT_TRUE(preview.document.has_value());
+  EXPECT_EQ(sheet[Box::WS1t], "$ 6,000");
+  EXPECT_TRUE(platform::FindText(*preview.document, "$ 6,000"));
+  EXPECT_FALSE(platform::FindText(*preview.document, "$ 5,000"));
+
+  sheet[Box::WS7cm] = "-50";
+  dialogs.AnswerMessageBox(platform::kAnswerOk);
+  preview = PreviewWorksheet(sheet, vars, false, dialogs);
+  EXPECT_FALSE(preview.document.has_value());
+  EXPECT_EQ(preview.calculation.focus, Box::WS7cm);
+  ASSERT_EQ(dialogs.Calls().size(), 1u);
+  EXPECT_EQ(dialogs.Calls()[0].prompt, "This amount cannot be negative. Please enter an amount of $0 or more.");
+  EXPECT_EQ(sheet[Box::WS7cm], "-50");
+  EXPECT_EQ(sheet[Box::WS1t], "$ 6,000");  // no line written
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/NumberText.h"
+#include "platform/ScriptedDialogs.h"
 #include "platform/document/DocumentPage.h"
 #include "platform/document/PdfWriter.h"
 #include "platform/document/TextMetrics.h"
@@ -15,6 +16,7 @@
 #include "support/TestEnvironment.h"
 #include "worksheet/ExpressTransfer.h"
 #include "worksheet/WorksheetCalculation.h"
+#include "worksheet/WorksheetCommands.h"
 #include "worksheet/WorksheetDocument.h"
 
 using namespace worksheet;
@@ -185,6 +187,9 @@ TEST_F(WorksheetDocumentTest, AfterClearSheetEveryCellPrintsEmpty) {
     }
 }
 
+// A transfer leaves line 0's total on the sheet until the next calculation;
+// the preview totals the sheet first, so no figure of the earlier
+// calculation prints.
 TEST_F(WorksheetDocumentTest, AfterATransferNoFigureOfTheEarlierCalculationPrints) {
   sheet[Box::WS0f] = "$ 9,000";
   sheet[Box::WS1f] = "8000";
@@ -193,21 +198,31 @@ TEST_F(WorksheetDocumentTest, AfterATransferNoFigureOfTheEarlierCalculationPrint
   sheet[Box::WS7af] = "$ 333";
   QString interp;
   ASSERT_TRUE(CalculateWS(sheet, values, interp, {}).completed);
-  casevars::CaseVars vars;  // a new case: nothing entered on the Express screen
+  QStringList earlier;
+  for (int i = 0; i < kBoxCount; ++i)
+    if (KindOf(Box(i)) == BoxKind::Computed && !sheet.text[i].isEmpty() && sheet.text[i] != "$ 0")
+      earlier << sheet.text[i];
+  ASSERT_TRUE(earlier.contains("$ 9,000"));
+  casevars::CaseVars vars;  // a new case: one child and its net incomes entered
+  vars.Express.NumMinorChildren = 1;
+  vars.Support.Claim.MoNetIncome = 1200;
+  vars.Support.Payer.MoNetIncome = 600;
   ExpressChecks express;
   IncomeWindowsLink income;
   ChildSupportDriver driver;
   ASSERT_TRUE(GetDataFrom(sheet, vars, {express, income, driver}));
-  const platform::Document doc = BuildWorksheetDocument(sheet, values, false, settings);
-  int cells = 0;
-  for (const Page& page : doc.pages)
+  EXPECT_EQ(sheet[Box::WS0t], "$ 9,000");
+  platform::ScriptedDialogs dialogs;
+  const WorksheetPreview preview = PreviewWorksheet(sheet, vars, false, dialogs);
+  ASSERT_TRUE(preview.document.has_value());
+  EXPECT_EQ(sheet[Box::WS0t], "$ 0");
+  int runs = 0;
+  for (const Page& page : preview.document->pages)
     for (const TextRun* r : page.textRuns()) {
-      const double x = r->position.x();
-      if (x != 7444 && x != 8740 && x != 10036) continue;
-      ++cells;
-      EXPECT_EQ(r->text, "$ 0");  // the new case's zero amounts, nothing earlier
+      ++runs;
+      EXPECT_FALSE(earlier.contains(r->text)) << r->text.toStdString();
     }
-  EXPECT_GT(cells, 0);
+  EXPECT_GT(runs, 0);
 }
 
 TEST_F(WorksheetDocumentTest, CaptionRulesRunToTheirEndsWhenTheValuesAreEmpty) {

@@ -138,7 +138,7 @@ TEST(ClearSheet, TransferResetKeepsLineZeroCountsAndTexts) {
   EXPECT_EQ(sheet[Box::WS1f], "$");
   EXPECT_EQ(sheet[Box::WS16cm], "$");
   EXPECT_EQ(sheet[Box::WS21m], "");
-  EXPECT_EQ(sheet[Box::WS0t], "$");  // no total of an earlier calculation stays
+  EXPECT_EQ(sheet[Box::WS0t], FilledSheet()[Box::WS0t]);  // line 0 is kept whole
   EXPECT_TRUE(sheet.WSOpPet);
   EXPECT_FALSE(sheet.WSOpRes);
   EXPECT_TRUE(sheet.WSNoDev);

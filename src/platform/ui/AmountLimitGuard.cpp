@@ -77,8 +77,11 @@ bool AmountLimitGuard::eventFilter(QObject* watched, QEvent* event) {
   // A box being destroyed is a QLineEdit no longer: it leaves nothing to refuse.
   if (event->type() != QEvent::FocusOut || !dialogs_ || qobject_cast<QLineEdit*>(watched) != box_) return false;
   if (!EntersOrLeaves(static_cast<QFocusEvent*>(event)) || !box_->isVisible() || !HoldsRefusedEntry()) return false;
+  // The box takes its focus-out first (a line edit left clears its
+  // selection), so the text the refusal selects stays selected.
+  box_->event(event);
   Refuse();
-  return false;
+  return true;
 }
 
 AmountLimitGuard* AmountLimitGuard::AttachBounds(QLineEdit* box, std::function<QString(const QString& text)> refusal,

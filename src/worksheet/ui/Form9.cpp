@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -394,6 +395,7 @@ void Form9::BuildMenus() {
   connect(ZoomOut, &QAction::triggered, this, &Form9::ZoomOut_Click);
   connect(WSInstructions, &QAction::triggered, this, &Form9::WSInstructions_Click);
   connect(ChangeMargin, &QAction::triggered, this, &Form9::ChangeMargin_Click);
+  connect(FinAff, &QAction::triggered, this, &Form9::FinAff_Click);
 }
 
 // --- the sheet --------------------------------------------------------------
@@ -468,8 +470,10 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
   }
   if (platform::ui::ApostropheForDoubleQuote(watched, event)) return true;
   if (box && event->type() == QEvent::FocusIn &&
+      platform::ui::AmountLimitGuard::EntersOrLeaves(static_cast<QFocusEvent*>(event)) &&
       std::find(caretBoxes_.begin(), caretBoxes_.end(), box) != caretBoxes_.end()) {
-    // The caret stands after the "$" once the box has taken the focus.
+    // The caret stands after the "$" once the user has entered the box (the
+    // window's own activation leaves the caret and a selection as they were).
     box->event(event);
     box->deselect();
     box->setCursorPosition(1);

@@ -40,6 +40,19 @@ class Form9 : public platform::ui::Form {
   WorksheetSheet Sheet() const;
   void SetSheet(const WorksheetSheet& sheet);
 
+  // Where a box stands, as a message names it: "Worksheet, " and the
+  // caption the user reads for it (platform::ui::ControlCaption).
+  QString BoxPlace(Box box) const;
+  // Run first by every command that reads or rewrites the sheet's figures:
+  // the first entry box (in the sheet's order) holding a text its rule
+  // refuses (typed and never left, or opened from a file) is refused as
+  // leaving it would be, the "Entry Error" naming it (BoxPlace), the sheet
+  // shown with the box in view, focused, its text selected. True when one
+  // was: the command then runs nothing.
+  bool RefuseHeldEntry();
+  // The sheet shown with `box` scrolled into view and focused.
+  void FocusBox(Box box);
+
   QRadioButton* WSDev = nullptr;
   QRadioButton* WSNoDev = nullptr;
   QRadioButton* WSOpPet = nullptr;
@@ -79,6 +92,10 @@ class Form9 : public platform::ui::Form {
   void ZoomOut_Click();     // "Full Size"
   void ChangeFont_Click();  // "Change Worksheet Font"
   void PreviewPrintWS_Click();
+  // "Financial Affidavit" of the hidden "Other Forms" menu (reached by code):
+  // the long form's first page shown at the top of the frame in place of the
+  // worksheet, with the affidavit bar.
+  void FinAff_Click();
   void WSInstructions_Click();
   void Quit_Click();
   void ChangeMargin_Click();

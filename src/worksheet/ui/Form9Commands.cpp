@@ -1,9 +1,14 @@
 // The worksheet window's fit, sheet size, font and menu commands.
 
 #include <QLineEdit>
+#include <QScrollArea>
+
+#include <algorithm>
 
 #include "platform/Dialogs.h"
+#include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/CaptionFit.h"
+#include "platform/ui/ControlCaption.h"
 #include "shell/ui/Fitting.h"
 #include "shell/ui/FormVS.h"
 #include "shell/ui/Program.h"
@@ -113,19 +118,61 @@ void Form9::SizeSheetFonts() {
   platform::ui::FitCaptionFonts(controls);
 }
 
+// --- entries the commands read ----------------------------------------------------
+
+QString Form9::BoxPlace(Box box) const {
+  return QStringLiteral("Worksheet, ") + platform::ui::ControlCaption(BoxControl(box));
+}
+
+bool Form9::RefuseHeldEntry() {
+  // The box the user is typing in first: focusing another would leave it.
+  std::vector<Box> order(EntryBoxes().begin(), EntryBoxes().end());
+  std::stable_partition(order.begin(), order.end(), [&](Box b) { return window()->focusWidget() == BoxControl(b); });
+  std::vector<QLineEdit*> entries;
+  for (Box b : order) entries.push_back(BoxControl(b));
+  platform::ui::AmountLimitGuard* guard = platform::ui::AmountLimitGuard::FirstHoldingRefusedEntry(entries);
+  if (!guard) return false;
+  const Box box = order[size_t(std::find(entries.begin(), entries.end(), guard->Box()) - entries.begin())];
+  FocusBox(box);
+  guard->Refuse(BoxPlace(box));
+  return true;
+}
+
+void Form9::FocusBox(Box box) {
+  QLineEdit* control = BoxControl(box);
+  if (!control) return;
+  show();
+  if (auto* frame = program_.Find<MDIForm1>(QStringLiteral("MDIForm1"))) frame->Sheet->ensureWidgetVisible(control);
+  control->setFocus();
+}
+
 // --- preview, help, quit ---------------------------------------------------------
 
 void Form9::PreviewPrintWS_Click() {
+  if (RefuseHeldEntry()) return;
+  WorksheetSheet sheet = Sheet();
+  WorksheetPreview preview = PreviewWorksheet(sheet, program_.Case, SharedPossession(program_), program_.Dialogs);
+  SetSheet(sheet);
+  if (!preview.document) {
+    FocusBox(preview.calculation.focus);
+    return;
+  }
   program_.State.PreviewReportKind = QStringLiteral("WS");
   if (auto* frame = program_.Find<MDIForm1>(QStringLiteral("MDIForm1"))) {
     frame->Picture4->hide();
     frame->Picture1->hide();
   }
   hide();
-  WorksheetSheet sheet = Sheet();
-  platform::Document document = PreviewWorksheet(sheet, program_.Case, SharedPossession(program_));
-  SetSheet(sheet);
-  if (auto* preview = program_.Load<shell::FormVS>(QStringLiteral("FormVS"))) preview->ShowDocument(std::move(document));
+  if (auto* vs = program_.Load<shell::FormVS>(QStringLiteral("FormVS"))) vs->ShowDocument(std::move(*preview.document));
+}
+
+void Form9::FinAff_Click() {
+  QWidget* page = program_.Load(QStringLiteral("Form12"));
+  if (!page) return;
+  page->show();
+  platform::ui::SetTop(page, 0);
+  hide();
+  if (auto* frame = program_.Find<MDIForm1>(QStringLiteral("MDIForm1"))) frame->ShowWorksheetBar(false);
 }
 
 void Form9::WSInstructions_Click() {

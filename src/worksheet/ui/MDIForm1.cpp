@@ -66,6 +66,10 @@ MDIForm1::MDIForm1(shell::Program& program, QWidget* parent)
   GetDataFromCommand = button("GetDataFromCommand", Picture1, 1, 4, "Get Data From Express Form");
   Return = button("Return", Picture1, 2, 4, "Return To Express Form");
   CalculateWSCommand = button("CalculateWSCommand", Picture1, 3, 4, "Calculate Worksheet");
+  // The worksheet bar's buttons are reached by Tab; a click leaves the focus
+  // in the sheet, so a command stops on the box the user was typing in (the
+  // box's rule checked by the command itself) with one message.
+  for (QWidget* b : {Clear, GetDataFromCommand, Return, CalculateWSCommand}) b->setFocusPolicy(Qt::TabFocus);
   Picture5->hide();
 
   Sheet = new QScrollArea(Client());
@@ -208,6 +212,7 @@ void MDIForm1::Clear_Click() {
 
 void MDIForm1::GetDataFromCommand_Click() {
   Form9* sheetWindow = Worksheet();
+  if (sheetWindow->RefuseHeldEntry()) return;
   WorksheetSheet sheet = sheetWindow->Sheet();
   ProgramTransferLinks links(program_);
   if (GetDataFrom(sheet, program_.Case, links.Links())) sheetWindow->SetSheet(sheet);
@@ -215,16 +220,12 @@ void MDIForm1::GetDataFromCommand_Click() {
 
 void MDIForm1::CalculateWSCommand_Click() {
   Form9* sheetWindow = Worksheet();
+  if (sheetWindow->RefuseHeldEntry()) return;
   WorksheetSheet sheet = sheetWindow->Sheet();
   const CalculationOutcome outcome =
       worksheet::CalculateWSCommand_Click(sheet, program_.Case, SharedPossession(program_), program_.Dialogs);
   sheetWindow->SetSheet(sheet);
-  if (outcome.completed) return;
-  sheetWindow->show();
-  if (QLineEdit* box = sheetWindow->BoxControl(outcome.focus)) {
-    box->setFocus();
-    Sheet->ensureWidgetVisible(box);
-  }
+  if (!outcome.completed) sheetWindow->FocusBox(outcome.focus);
 }
 
 void MDIForm1::Return_Click() {

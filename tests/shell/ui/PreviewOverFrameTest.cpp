@@ -56,7 +56,13 @@ TEST_F(PreviewOverFrameTest, PreviewKeepsTheFrontOfTheFrameUntilItCloses) {
       {"worksheet", true,
        [](shell::Program& p) {
          worksheet::ui::OpenWorksheet(p);
-         p.Find<worksheet::ui::Form9>("Form9")->PreviewPrintWS->trigger();
+         auto* sheet = p.Find<worksheet::ui::Form9>("Form9");
+         worksheet::WorksheetSheet figures = sheet->Sheet();  // a sheet the preview can total
+         figures[worksheet::Box::WSNumMinors] = "1";
+         figures[worksheet::Box::WS1f] = "$ 3,000";
+         figures[worksheet::Box::WS1m] = "$ 2,000";
+         sheet->SetSheet(figures);
+         sheet->PreviewPrintWS->trigger();
        }},
       {"worksheet help", false,
        [](shell::Program& p) {

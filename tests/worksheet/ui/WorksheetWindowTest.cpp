@@ -13,12 +13,15 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include <functional>
+
 #include "app/ui/StartupLayout.h"
 #include "express/ui/ExpressFixture.h"
 #include "express/ui/TypedCase.h"
 #include "income/ui/AmountBox.h"
 #include "income/ui/IncomeWindow.h"
 #include "platform/Fonts.h"
+#include "platform/AmountLimit.h"
 #include "platform/NumberText.h"
 #include "platform/document/TextSearch.h"
 #include "platform/ui/ButtonPlus.h"
@@ -322,6 +325,11 @@ TEST_F(WorksheetWindowTest, ChangeFontOffersFacesAtTenPointsAndCancelKeepsTheFon
 // A service box clicked once is ticked and prints its mark on the notice; a
 // second click clears it. Only a case file brings the greyed state.
 TEST_F(WorksheetWindowTest, AServiceBoxClickedOnceTicksAndPrintsItsMark) {
+  worksheet::WorksheetSheet s = sheet.Sheet();  // a sheet the preview can total
+  s[Box::WSNumMinors] = "1";
+  s[Box::WS1f] = "$ 3,000";
+  s[Box::WS1m] = "$ 2,000";
+  sheet.SetSheet(s);
   frame.Sheet->ensureWidgetVisible(sheet.WSMailed);
   QTest::mouseClick(sheet.WSMailed, Qt::LeftButton);
   QTest::mouseClick(sheet.WSHand, Qt::LeftButton);
@@ -412,6 +420,166 @@ TEST_F(WorksheetWindowTest, SharedCustodyCaseFromExpressScreenToPdf) {
   for (Box b : {Box::WS19f, Box::WS20m, owed == run.Box(Box::WS21f)->text() ? Box::WS21f : Box::WS21m})
     EXPECT_TRUE(sheetPages.contains(run.Box(b)->text())) << run.Box(b)->text().toStdString();
   for (const QString& page : *pages) EXPECT_TRUE(page.contains("Form 12.902(e), Child Support Guidelines Worksheet")) << page.toStdString();
+}
+
+// Line 7c B typed "-50" and left with Tab: refused as it is left, the text
+// kept and selected, the focus back in the box.
+TEST_F(WorksheetWindowTest, ANegativeCostIsRefusedAsTheBoxIsLeft) {
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  QLineEdit* line7cA = run.Box(Box::WS7cf);
+  QLineEdit* line7cB = run.Box(Box::WS7cm);
+  frame.Sheet->ensureWidgetVisible(line7cB);
+  QTest::mouseClick(line7cA, Qt::LeftButton);
+  ExpressFixture::PressTab(&frame);  // into 7c B, the caret after its "$"
+  ASSERT_EQ(frame.focusWidget(), line7cB);
+  QTest::keyClicks(line7cB, "-50");
+  dialogs.AnswerMessageBox(platform::kAnswerOk);
+  ExpressFixture::PressTab(&frame);
+  const auto calls = dialogs.CallsOf(DialogKind::MessageBox);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].title, "Entry Error");
+  EXPECT_EQ(calls[0].prompt, platform::NegativeAmountMessage());
+  EXPECT_EQ(line7cB->text(), "$-50");
+  EXPECT_EQ(line7cB->selectedText(), "$-50");
+  EXPECT_EQ(frame.focusWidget(), line7cB);
+}
+
+// Every command that reads the sheet stops first on an entry box holding a
+// text its rule refuses that was typed and never left: one "Entry Error"
+// naming the box, the text as typed, selected, the focus in the box, and
+// nothing run, written or printed. Every entry box with one command, each
+// command with a third of the boxes, each text the box refuses.
+TEST_F(WorksheetWindowTest, EveryCommandStopsOnAnEntryItsBoxRefusesAndNamesTheBox) {
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"Calculate Worksheet", [&] { QTest::mouseClick(frame.CalculateWSCommand, Qt::LeftButton); }},
+      {"Get Data From Express Form", [&] { QTest::mouseClick(frame.GetDataFromCommand, Qt::LeftButton); }},
+      {"Preview And Print This Worksheet", [&] { sheet.PreviewPrintWS->trigger(); }},
+  };
+  worksheet::WorksheetSheet calculable = worksheet::WorksheetSheet::AsDesigned();
+  calculable[Box::WSNumMinors] = "1";
+  calculable[Box::WS1f] = "$ 3,000";
+  calculable[Box::WS1m] = "$ 2,000";
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  std::size_t row = 0;
+  for (Box b : worksheet::EntryBoxes()) {
+    const Command& command = commands[row++ % std::size(commands)];
+    for (const char* typed : {"-50", "12O"}) {
+      if (worksheet::SignOf(b) == platform::AmountSign::MayBeNegative && typed[0] == '-') continue;
+      SCOPED_TRACE(worksheet::BoxName(b).toStdString() + " " + typed + ", " + command.name);
+      sheet.SetSheet(calculable);
+      QLineEdit* box = run.Box(b);
+      frame.Sheet->ensureWidgetVisible(box);
+      QTest::mouseClick(box, Qt::LeftButton);
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // typed over what the box holds
+      QTest::keyClicks(box, typed);
+      const platform::AmountReading reading = worksheet::ReadEntry(sheet.Sheet(), b);
+      ASSERT_TRUE(reading.refused());
+      const worksheet::WorksheetSheet before = sheet.Sheet();
+      const std::size_t shown = dialogs.CallsOf(DialogKind::MessageBox).size();
+      dialogs.AnswerMessageBox(platform::kAnswerOk);
+      command.run();
+      const auto calls = dialogs.CallsOf(DialogKind::MessageBox);
+      ASSERT_EQ(calls.size(), shown + 1);
+      EXPECT_EQ(calls.back().title, "Entry Error");
+      const QString prompt = calls.back().prompt;
+      const QString tail = ": " + platform::RefusalMessage(reading);
+      EXPECT_TRUE(prompt.startsWith("Worksheet, ") && prompt.endsWith(tail) &&
+                  prompt.size() > QString("Worksheet, ").size() + tail.size())
+          << prompt.toStdString();
+      EXPECT_EQ(box->text(), typed);
+      EXPECT_EQ(box->selectedText(), typed);
+      EXPECT_EQ(frame.focusWidget(), box);
+      EXPECT_EQ(sheet.Sheet().text, before.text);
+      EXPECT_FALSE(program.Case.Worksheet.Values[worksheet::SlotOf(Box::WS1t)].has_value());
+      EXPECT_TRUE(sheet.isVisible());
+      auto* preview = program.Find<shell::FormVS>(QStringLiteral("FormVS"));
+      EXPECT_FALSE(preview && preview->isVisible());
+    }
+  }
+  EXPECT_TRUE(run.express.isHidden());  // the transfer's checks never ran
+}
+
+// A refused text placed by the program (as an opened case file places it) is
+// refused by the next command too; the box the user is typing in comes first,
+// as moving the focus to another would leave it.
+TEST_F(WorksheetWindowTest, ATextPlacedFromAFileIsRefusedAfterTheBoxBeingTyped) {
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  run.Box(Box::WS5at)->setText("-20");  // placed, never typed or left
+  QLineEdit* typed = run.Box(Box::WS16cf);
+  frame.Sheet->ensureWidgetVisible(typed);
+  QTest::mouseClick(typed, Qt::LeftButton);
+  QTest::keyClick(typed, Qt::Key_End);
+  QTest::keyClicks(typed, "x");
+  dialogs.AnswerMessageBox(platform::kAnswerOk);
+  dialogs.AnswerMessageBox(platform::kAnswerOk);
+  QTest::mouseClick(frame.CalculateWSCommand, Qt::LeftButton);
+  EXPECT_EQ(frame.focusWidget(), typed);
+  ExpressFixture::Retype(typed, "$ 15");
+  QTest::mouseClick(frame.CalculateWSCommand, Qt::LeftButton);
+  const auto calls = dialogs.CallsOf(DialogKind::MessageBox);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_TRUE(calls[0].prompt.endsWith(platform::NotANumberMessage())) << calls[0].prompt.toStdString();
+  EXPECT_TRUE(calls[1].prompt.endsWith(platform::NegativeAmountMessage())) << calls[1].prompt.toStdString();
+  EXPECT_TRUE(calls[1].prompt.contains("5a")) << calls[1].prompt.toStdString();
+  EXPECT_EQ(frame.focusWidget(), run.Box(Box::WS5at));
+  EXPECT_EQ(run.Box(Box::WS5at)->text(), "-20");
+  EXPECT_EQ(run.Box(Box::WS5at)->selectedText(), "-20");
+}
+
+// An input edited after Calculate Worksheet: the preview reads and totals the
+// sheet first, so the total it prints is the sum of the lines beside it.
+TEST_F(WorksheetWindowTest, PreviewPrintsTheTotalsOfTheLinesAsTheyStand) {
+  worksheet::WorksheetSheet s = sheet.Sheet();
+  s[Box::WSNumMinors] = "1";
+  s[Box::WS1f] = "$ 3,000";
+  s[Box::WS1m] = "$ 2,000";
+  sheet.SetSheet(s);
+  QTest::mouseClick(frame.CalculateWSCommand, Qt::LeftButton);
+  ASSERT_EQ(run.Box(Box::WS1t)->text(), "$ 5,000");
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  ExpressFixture::Retype(run.Box(Box::WS1f), "$ 4,000");
+  sheet.PreviewPrintWS->trigger();
+  auto* vs = program.Find<shell::FormVS>(QStringLiteral("FormVS"));
+  ASSERT_NE(vs, nullptr);
+  EXPECT_EQ(run.Box(Box::WS1t)->text(), "$ 6,000");
+  EXPECT_TRUE(platform::FindText(vs->VS->Document(), "$ 6,000"));
+  EXPECT_FALSE(platform::FindText(vs->VS->Document(), "$ 5,000"));
+  EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+// A sheet the calculation stops on prints nothing: its message, the focus on
+// the box it names, the worksheet and its bar in place.
+TEST_F(WorksheetWindowTest, PreviewOfASheetTheCalculationStopsOnPrintsNothing) {
+  dialogs.AnswerMessageBox(platform::kAnswerOk);
+  sheet.PreviewPrintWS->trigger();
+  const auto calls = dialogs.CallsOf(DialogKind::MessageBox);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].prompt, "Please Enter The Number Of Minor Children");
+  EXPECT_EQ(sheet.focusWidget(), run.Box(Box::WSNumMinors));
+  EXPECT_TRUE(sheet.isVisible() && frame.Picture1->isVisible());
+  auto* vs = program.Find<shell::FormVS>(QStringLiteral("FormVS"));
+  EXPECT_FALSE(vs && vs->isVisible());
+}
+
+// The hidden "Financial Affidavit" item, reached by code: the long form's
+// first page in the frame in place of the worksheet, with the affidavit bar.
+TEST_F(WorksheetWindowTest, FinancialAffidavitItemShowsTheLongFormsFirstPage) {
+  sheet.FinAff->trigger();
+  QWidget* page = program.Find(QStringLiteral("Form12"));
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_EQ(page->y(), 0);
+  EXPECT_FALSE(sheet.isVisible());
+  EXPECT_FALSE(frame.Picture1->isVisible());
+  EXPECT_TRUE(frame.Picture5->isVisible());
 }
 
 }  // namespace
