@@ -13,15 +13,18 @@ PageElement E(const char* page, const char* array, int index = kSingle) {
 
 }  // namespace
 
-TEST(AffidavitValues, ReadPassTakesAmountsAndResetsTheRest) {
+// The read pass takes a figure as the box's rule reads it; a blank box shows
+// "$", and a text the box refuses stays as typed (the commands stop on it
+// before they read, so it is never lost to a "$").
+TEST(AffidavitValues, ReadPassTakesAmountsAndKeepsWhatTheBoxRefuses) {
   struct Case {
     const char* text;
     std::optional<double> number;
     const char* shown;
   };
   const Case cases[] = {{"$1,234.50", 1234.5, "$1,234.50"}, {"$", std::nullopt, "$"}, {"", std::nullopt, "$"},
-                        {"abc", std::nullopt, "$"},         {"12%", 12, "12%"},      {"-75", -75, "-75"},
-                        {"1 000", 1000, "1 000"}};
+                        {"abc", std::nullopt, "abc"},       {"1,50O", std::nullopt, "1,50O"},
+                        {"12%", 12, "12%"},                 {"-75", -75, "-75"},      {"1 000", 1000, "1 000"}};
   for (const std::int16_t form : {std::int16_t{1}, std::int16_t{0}}) {
     const char* page = form == 1 ? "Form12" : "Form121";
     for (const Case& c : cases) {
@@ -50,7 +53,8 @@ TEST(AffidavitValues, LongPageBoxesInEitherFormAndTheDependentsBox) {
     pages.SetText(E("Form123", "S3", 2), QStringLiteral("$9"));
     AssignFDVars(pages, form, values);
     EXPECT_EQ(values.FDNewExpenseValues[3], AffidavitValue::Of(40));
-    EXPECT_EQ(pages.Text(E("Form122", "S3P", 2)), "$");
+    EXPECT_EQ(pages.Text(E("Form122", "S3P", 2)), "x");  // refused: kept
+    EXPECT_FALSE(values.FDAssetPetitionerValues[2].IsNumber());
     EXPECT_EQ(values.FDIncomeTexts[0], AffidavitValue::EmptyText());
     // The two boxes keep their text.
     EXPECT_EQ(pages.Text(E("Form12", "S1T", 0)), "two");
@@ -84,7 +88,8 @@ TEST(AffidavitTotals, SectionTotalsAndTheirTexts) {
     pages.SetText(E("Form12", "S1", 18), QString::number(c.deductions));
     pages.SetText(E("Form12", "S2", 1), QString::number(c.expenses));
     pages.SetText(E("Form12", "S1", 1), QStringLiteral("$999"));  // replaced by its parts
-    pages.SetText(E("Form121", "S1", 27), QStringLiteral("$5"));
+    // The short form's totals of an earlier calculation.
+    for (const int total : {17, 26, 27}) pages.SetText(E("Form121", "S1", total), QStringLiteral("$5"));
     AssignFDVars(pages, 1, values);
     CalculateFinDec(pages, 1, values);
     EXPECT_EQ(pages.Text(E("Form12", "S1", 27)), c.net);
@@ -92,6 +97,8 @@ TEST(AffidavitTotals, SectionTotalsAndTheirTexts) {
     EXPECT_EQ(pages.Text(E("Form12", "S2", 109)), c.deficit);
     EXPECT_EQ(pages.Text(E("Form12", "S1", 1)), "$0");
     EXPECT_EQ(pages.Text(E("Form121", "S1", 27)), "");
+    EXPECT_EQ(pages.Text(E("Form121", "S1", 17)), "");
+    EXPECT_EQ(pages.Text(E("Form121", "S1", 26)), "");
     // Twice gives the same.
     const auto texts = pages.Texts();
     CalculateFinDec(pages, 1, values);
@@ -163,5 +170,28 @@ TEST(AffidavitTotals, TotalsAddTheLinesAsTheyPrint) {
     EXPECT_EQ(box(26), "-$13");  // -283 + 269 + 1
     EXPECT_EQ(box(27), "$225");
     EXPECT_DOUBLE_EQ(values.FDIncomeValues[27].number, 225);
+  }
+}
+
+// A printed form is drawn from the boxes as they stand: a line changed since
+// the last calculation prints with a total that adds it (line 20 $100, line
+// 21 $50, calculated, then line 21 $70: line 26 $170, not $150), and a short
+// form line left blank prints nothing although its group counts it as 0.
+TEST(AffidavitTotals, APrintedFormIsReadAndTotalledAsTheBoxesStand) {
+  for (const std::int16_t form : {std::int16_t{1}, std::int16_t{0}}) {
+    const char* page = form == 1 ? "Form12" : "Form121";
+    FakeAffidavitPages pages;
+    casevars::AffidavitValues values;
+    pages.SetText(E(page, "S1", 20), QStringLiteral("100"));
+    pages.SetText(E(page, "S1", 21), QStringLiteral("50"));
+    pages.SetText(E(page, "S2", 1), QStringLiteral("$"));
+    AssignFDVars(pages, form, values);
+    CalculateFinDec(pages, form, values);
+    pages.SetText(E(page, "S1", 21), QStringLiteral("70"));
+    ReadForPrinting(pages, form, values);
+    EXPECT_EQ(values.FDIncomeValues[26], AffidavitValue::Of(170)) << form;
+    EXPECT_EQ(pages.Text(E(page, "S1", 26)), "$170") << form;
+    EXPECT_FALSE(values.FDExpenseValues[1].IsNumber()) << form;
+    EXPECT_EQ(values.FDExpenseValues[25], AffidavitValue::Of(0)) << form;
   }
 }

@@ -70,9 +70,10 @@ TEST(AffidavitTaxEstimate, AnEntryErrorStopsBeforeAnyItem) {
 }
 
 // Wages of 50,075: the estimate gives item 18 344.42 and item 19 319.25 a
-// month, printed as $344 and $319. Both forms print their total, line 26,
-// as the sum of the lines printed above it, $663 (not the $664 of the
-// figures before rounding), through the preview's read pass.
+// month, printed as $344 and $319; line 20, typed as $200 and never
+// calculated, is read afresh. Both forms print their total, line 26, as the
+// sum of the lines printed above it, $863 (not the $864 of the figures
+// before rounding), through the preview's read pass.
 TEST(AffidavitTaxEstimate, PrintedTotalIsTheSumOfThePrintedItems) {
   platform::RegisterTahomaIfMissing();
   for (const std::int16_t form : {std::int16_t{1}, std::int16_t{0}}) {
@@ -82,13 +83,14 @@ TEST(AffidavitTaxEstimate, PrintedTotalIsTheSumOfThePrintedItems) {
     income.YrAGIBase = income.YrTotal = e.express.cv.Business.Claim.YrWagesForTax = 50'075;
     e.pages.SetValue(E("Form12", "FAClaim"), 1);
     e.pages.SetValue(E("Form121", "FAClaim"), 1);
+    const QString page = form == 1 ? "Form12" : "Form121";
+    e.pages.SetText(E(page.toLatin1(), "S1", 20), QStringLiteral("$ 200"));
     e.express.dialogs.AnswerMessageBox(platform::kAnswerOk);
     ASSERT_TRUE(EstimateAffidavitTaxes(e.context, e.links));
-    const QString page = form == 1 ? "Form12" : "Form121";
     const auto box = [&](int i) { return e.pages.Text(E(page.toLatin1(), "S1", i)).toStdString(); };
     EXPECT_EQ(box(18), "$ 344");
     EXPECT_EQ(box(19), "$ 319");
-    EXPECT_EQ(box(26), "$663");
+    EXPECT_EQ(box(26), "$863");
 
     casevars::AffidavitValues& values = e.express.cv.Affidavit;
     AssignFDVars(e.pages, form, values);
@@ -109,7 +111,7 @@ TEST(AffidavitTaxEstimate, PrintedTotalIsTheSumOfThePrintedItems) {
       if (number->text == "26.   ")
         for (const platform::TextRun* r : doc.pages[0].textRuns())
           if (std::abs(r->position.y() - number->position.y()) < 1 && r->text.startsWith(u'$')) line26 << r->text;
-    EXPECT_EQ(line26.join(u'|').toStdString(), "$663") << form;
+    EXPECT_EQ(line26.join(u'|').toStdString(), "$863") << form;
   }
 }
 

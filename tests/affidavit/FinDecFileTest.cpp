@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QList>
 
+#include <algorithm>
 #include <map>
 
+#include "affidavit/datafile/AmountBoxes.h"
 #include "affidavit/datafile/DefaultLabels.h"
+#include "affidavit/datafile/DesignState.h"
 #include "affidavit/datafile/FinDecFile.h"
 #include "support/TestEnvironment.h"
 
@@ -350,5 +353,71 @@ TEST(FinDecFile, AnAmountBeyondTheLimitIsRefused) {
       EXPECT_TRUE(file.error().message.contains(QStringLiteral("above $999,999,999,999")))
           << file.error().message.toStdString();
     }
+  }
+}
+
+// Every amount box of both forms, enumerated from the pages' tables: a file
+// giving it a figure past the limit, which no box could ever hold, is refused
+// as damaged, naming its value; a file giving it a text it refuses otherwise
+// (not a number) opens with the text in the box, where RefusedEntries finds
+// it. (No affidavit box refuses a negative figure: every one takes it.)
+TEST(FinDecFile, EveryAmountBoxRefusesAFigurePastTheLimitAndOpensATextItRefuses) {
+  int boxes = 0;
+  for (const AffidavitMode mode : {kLongForm, kShortForm}) {
+    FakeAffidavitPages empty;
+    FinDecSettings settings;
+    settings.formType = mode;
+    const QList<SequentialValue> record = BuildFinDecRecord(empty, settings);
+    for (const QString& page : {FirstPage(mode), SecondPage(mode)}) {
+      for (const PageElement& box : AmountBoxesOf(page)) {
+        SCOPED_TRACE(ElementLabel(box).toStdString());
+        EXPECT_TRUE(AmountRuleOf(box) == platform::AmountSign::MayBeNegative);
+        // Every slot the save writes the box into.
+        std::vector<int> boxSlots;
+        for (const auto* map : {mode == kLongForm ? &LongFormSaveSlots() : &ShortFormSaveSlots(), &BothFormsSaveSlots()})
+          for (const SlotSource& s : *map)
+            if (s.element == box) boxSlots.push_back(s.slot);
+        ASSERT_FALSE(boxSlots.empty()) << "the file does not carry the box";
+        const auto with = [&](const QString& text) {
+          QList<SequentialValue> changed = record;
+          for (int slot : boxSlots) changed[slot - 1] = SequentialValue::fromText(text);
+          return ParseFinDec(FinDecBytes(changed), QStringLiteral("Box.FIN"));
+        };
+        const auto beyond = with(QStringLiteral("$1,000,000,000,000"));
+        ASSERT_FALSE(beyond.ok());
+        EXPECT_TRUE(std::find(boxSlots.begin(), boxSlots.end(), beyond.error().slot) != boxSlots.end());
+        EXPECT_TRUE(beyond.error().message.contains(platform::BeyondTheLimitText()));
+
+        const auto estimate = with(QStringLiteral("500 est"));
+        ASSERT_TRUE(estimate.ok());
+        FakeAffidavitPages pages;
+        FillDesignState(pages);
+        FinDecSettings opened;
+        RestoreFinDec(pages, estimate.value(), opened);
+        EXPECT_EQ(pages.Text(box), "500 est");
+        EXPECT_EQ(RefusedEntries(pages, mode), std::vector<PageElement>{box});
+        ++boxes;
+      }
+    }
+  }
+  EXPECT_GT(boxes, 400);
+}
+
+// The affidavit font's size comes back as the file holds it, so a file
+// opened and saved again keeps it; a size no font takes opens as 9.
+TEST(FinDecFile, TheFontSizeOpensAsTheFileHoldsIt) {
+  const struct {
+    SequentialValue size;
+    double opened;
+  } cases[] = {{SequentialValue::fromCurrency(9.75), 9.75}, {SequentialValue::fromCurrency(12), 12},
+               {SequentialValue::fromInteger(0), 9},        {SequentialValue::fromInteger(500), 9},
+               {SequentialValue::fromText(QStringLiteral("big")), 9}, {SequentialValue(), 9}};
+  for (const auto& c : cases) {
+    FakeAffidavitPages pages;
+    QList<SequentialValue> record = BuildFinDecRecord(pages, {});
+    record[kFinDecFontSizeSlot - 1] = c.size;
+    FinDecSettings settings;
+    RestoreFinDec(pages, Parsed(FinDecBytes(record)), settings);
+    EXPECT_DOUBLE_EQ(settings.font.size, c.opened) << c.size.describe().toStdString();
   }
 }

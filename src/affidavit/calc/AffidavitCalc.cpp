@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "affidavit/datafile/AmountBoxes.h"
 #include "affidavit/datafile/FinDecSlots.h"
 #include "affidavit/datafile/PageElements.h"
 #include "platform/NumberText.h"
@@ -25,12 +26,22 @@ std::optional<double> AmountIn(const QString& text) {
   return platform::Val(cleaned);
 }
 
+// A box that holds no figure shows "$" when the pass may write; a text its
+// rule refuses is never written over, so the user finds it as typed.
+void ShowBlank(AffidavitPages& pages, const PageElement& box, EntryTexts entries) {
+  if (entries == EntryTexts::Reset && !HoldsRefusedEntry(pages, box)) pages.SetText(box, QStringLiteral("$"));
+}
+
+// An amount box gives the figure its rule reads; a locked total, any number it shows.
 void ReadBox(AffidavitPages& pages, const PageElement& box, AffidavitValue& element, EntryTexts entries) {
-  if (const auto amount = AmountIn(pages.Text(box))) {
+  std::optional<double> amount;
+  if (!AmountRuleOf(box)) amount = AmountIn(pages.Text(box));
+  else if (const platform::AmountReading reading = ReadAmountBox(pages, box); reading.isAmount()) amount = reading.value;
+  if (amount) {
     element = AffidavitValue::Of(*amount);
   } else {
     element = {};
-    if (entries == EntryTexts::Reset) pages.SetText(box, QStringLiteral("$"));
+    ShowBlank(pages, box, entries);
   }
 }
 
@@ -66,7 +77,7 @@ double Group(AffidavitPages& pages, std::int16_t formType, const QString& page, 
   for (int i = first; i <= last; ++i) {
     if (formType == kShortForm && !elements[i].IsNumber()) {
       elements[i] = AffidavitValue::Of(0);
-      if (entries == EntryTexts::Reset) pages.SetText(Box(page, array, i), QStringLiteral("$"));
+      ShowBlank(pages, Box(page, array, i), entries);
     } else {
       total += Printed(elements[i]);
     }
@@ -138,7 +149,9 @@ void CalculateFinDec(AffidavitPages& pages, std::int16_t formType, casevars::Aff
   Show(pages, first, "S1", 26, inc[26].number);
   inc[27] = AffidavitValue::Of(inc[17].number - inc[26].number);
   Show(pages, first, "S1", 27, inc[27].number);
-  pages.SetText(Box(other, "S1", 27), QString());
+  // The other form's Section I totals go with its composed items: none of
+  // them stands for the values just read.
+  for (const int total : {17, 26, 27}) pages.SetText(Box(other, "S1", total), QString());
 
   // Section II.
   double expenses = 0;
@@ -211,6 +224,12 @@ void CalculateFinDec(AffidavitPages& pages, std::int16_t formType, casevars::Aff
     set(lia, page, "S4", 33, Group(pages, formType, page, "S4", lia, 28, 32, entries));
     set(lia, page, "S4", 39, Group(pages, formType, page, "S4", lia, 34, 38, entries));
   }
+}
+
+void ReadForPrinting(AffidavitPages& pages, std::int16_t formType, casevars::AffidavitValues& values) {
+  AssignFDVars(pages, formType, values);
+  CalculateFinDec(pages, formType, values);
+  AssignFDVars(pages, formType, values);
 }
 
 }  // namespace affidavit

@@ -43,6 +43,8 @@ childsupport::ChildSupportInputs TaxInputs(TransferContext& context, express::Ex
 
 bool EstimateAffidavitTaxes(TransferContext& context, TaxEstimateLinks& links) {
   casevars::CaseVars& vars = context.vars;
+  // The values as the boxes stand now, not as a command last read them.
+  AssignFDVars(context.pages, context.formType, vars.Affidavit, EntryTexts::Kept);
   CalculateFinDec(context.pages, context.formType, vars.Affidavit);
   links.prompter.Message(
       QStringLiteral("A tax estimate will be based on the income data entered on the Express Data Entry Form and "

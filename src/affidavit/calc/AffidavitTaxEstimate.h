@@ -17,7 +17,8 @@ struct TaxEstimateLinks {
   tax::BusinessDeductionFn getBusinessDeduction = {};
 };
 
-// Totals the affidavit, notes that the estimate uses the Express screen's
+// Reads the boxes afresh (every entry keeps its text) and totals the
+// affidavit, notes that the estimate uses the Express screen's
 // income, brings both income windows to yearly entry and runs the Express
 // screen's checks 0 (for the declarants of the two first pages) and 1; on an
 // entry error it stops there. Otherwise it estimates both parties' taxes and

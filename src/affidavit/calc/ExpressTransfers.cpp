@@ -3,6 +3,7 @@
 #include "affidavit/calc/AffidavitCalc.h"
 #include "affidavit/calc/ClearAffidavit.h"
 #include "affidavit/datafile/FinDecSlots.h"
+#include "express/CheckSupport.h"
 #include "income/IncomeFields.h"
 #include "platform/AmountLimit.h"
 #include "platform/NumberText.h"
@@ -197,25 +198,33 @@ bool TransferDataToExpressForm(TransferContext& context, platform::Dialogs& dial
                      QLatin1String(longForm ? child.longLine : child.shortLine)});
   }
 
+  const auto refuse = [&](const QString& line, const QString& refusal) {
+    dialogs.ShowMessageBox(QStringLiteral("%1 of the financial affidavit: %2 Nothing was transferred to the Express form.")
+                               .arg(line, refusal),
+                           platform::kBoxOk, QString::fromLatin1(platform::kEntryErrorTitle));
+    return false;
+  };
   for (const Move& move : moves) {
     const platform::AmountReading reading = platform::ReadAmount(move.text, move.sign);
     QString refusal = platform::RefusalMessage(reading);
     if (refusal.isEmpty() && move.madeYearly && reading.isAmount() &&
         !platform::WithinAmountLimit(reading.value * 12))
       refusal = platform::ConversionTooLargeMessage(QStringLiteral("Yearly"));
-    if (refusal.isEmpty()) continue;
-    dialogs.ShowMessageBox(QStringLiteral("%1 of the financial affidavit: %2 Nothing was transferred to the Express form.")
-                               .arg(move.line, refusal),
-                           platform::kBoxOk, QString::fromLatin1(platform::kEntryErrorTitle));
-    return false;
+    if (!refusal.isEmpty()) return refuse(move.line, refusal);
   }
+  // The dependents go to the Express screen's count of children under 17,
+  // read as that screen's checks read a count; a blank line moves as it is.
+  const QString dependents = pages.Text({s.page, QStringLiteral("S1T"), 0});
+  if (!dependents.trimmed().isEmpty() && !express::ReadCount(dependents))
+    return refuse(QStringLiteral("Line 18b"),
+                  QStringLiteral("This entry is not a number of dependents. Please enter a whole number of 0 or more."));
 
   SwitchToMonthly(windows);
   for (const Move& move : moves) windows.SetText(move.target, move.text);
   for (int i = 0; i < 4; ++i)
     windows.SetValue(Express(s.prefix + QLatin1String(kFilingOptions[i])),
                      pages.Value({s.page, QStringLiteral("S1FileOp"), i}) != 0 ? 1 : 0);
-  windows.SetText(Express(s.prefix + QStringLiteral("Depend17")), pages.Text({s.page, QStringLiteral("S1T"), 0}));
+  windows.SetText(Express(s.prefix + QStringLiteral("Depend17")), dependents);
 
   for (const char* window : {"Form13", "Form14"})
     windows.Run(QLatin1String(window), casefile::method::AssignPopUpVars);

@@ -40,8 +40,10 @@ void GetDataFromExpressForm(TransferContext& context, platform::Dialogs& dialogs
 // declarant's income window and Express screen fields, and has both income
 // windows take the amounts, total and return to yearly entry. When an amount
 // would reach a box that refuses it (a negative where the box takes none, a
-// sum past the amount limit), nothing moves and no window changes: an Entry
-// Error in `dialogs` names the affidavit line, and the result is false.
+// sum past the amount limit), or the dependents of line 18b are no count the
+// Express screen takes (a negative, a text that is not a number), nothing
+// moves and no window changes: an Entry Error in `dialogs` names the
+// affidavit line, and the result is false.
 bool TransferDataToExpressForm(TransferContext& context, platform::Dialogs& dialogs);
 
 }  // namespace affidavit

@@ -1,6 +1,7 @@
 #include "affidavit/commands/FinDecCommands.h"
 
 #include "affidavit/calc/AffidavitCalc.h"
+#include "affidavit/datafile/AmountBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/SaveChecks.h"
 #include "platform/TextHelpers.h"
@@ -11,6 +12,22 @@ namespace affidavit {
 namespace {
 
 const QString kTitle = QStringLiteral("Affidavit Data File");
+
+// A file may hold a text an amount box refuses (written by hand, or by an
+// earlier version): it opens with the text shown as the file holds it, and
+// one message names every such box; the commands stop on it until it is
+// corrected.
+void ReportRefusedEntries(FinDecSession& session, const QString& path) {
+  const std::vector<PageElement> refused = RefusedEntries(session.pages, session.settings.formType);
+  if (refused.empty()) return;
+  QStringList lines;
+  for (const PageElement& box : refused) lines << RefusedEntryMessage(session.pages, box);
+  session.dialogs.ShowMessageBox(
+      QStringLiteral("The file \"%1\" gives amount boxes entries they do not take. Each is shown as the file holds "
+                     "it; the affidavit is not calculated, printed, saved or transferred until it is corrected.\n\n%2")
+          .arg(path, lines.join(u'\n')),
+      platform::kBoxExclamation, kTitle);
+}
 
 }  // namespace
 
@@ -55,6 +72,7 @@ bool OpenTheFinDec(FinDecSession& session) {
                                      ? QStringLiteral("You have opened a data file for use with the LONG FORM Affidavit")
                                      : QStringLiteral("You have opened a data file for use with the SHORT FORM Affidavit"),
                                  platform::kBoxOk, kTitle);
+  ReportRefusedEntries(session, *chosen);
   return true;
 }
 

@@ -21,12 +21,6 @@ bool NamesItsRow(const PageControl& c) {
 
 QRectF Rect(const PageControl& c) { return {c.left, c.top, c.width, c.height}; }
 
-const PageDesign* DesignOf(const QString& page) {
-  for (PageId id : {PageId::Form12, PageId::Form122, PageId::Form121, PageId::Form123})
-    if (PageName(id) == page) return &Design(id);
-  return nullptr;
-}
-
 QString CaptionOnPage(const AffidavitPages& pages, const PageDesign& design, const PageControl& control) {
   const bool button = control.kind == ControlKind::Check || control.kind == ControlKind::Option;
   if (button && !platform::CleanCaption(control.text).isEmpty()) return platform::CleanCaption(control.text);

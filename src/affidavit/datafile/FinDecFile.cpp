@@ -3,10 +3,10 @@
 #include <array>
 #include <set>
 
+#include "affidavit/datafile/AmountBoxes.h"
 #include "affidavit/datafile/DefaultLabels.h"
 #include "affidavit/datafile/DesignState.h"
 #include "affidavit/datafile/ElementCaptions.h"
-#include "affidavit/screens/PageTables.h"
 #include "platform/AmountLimit.h"
 #include "platform/AnsiText.h"
 
@@ -65,26 +65,20 @@ void Put(AffidavitPages& pages, const SlotSource& source, const SequentialValue&
   }
 }
 
-// Whether the element is an amount box that the user fills in.
-bool IsAmountEntry(const PageElement& e) {
-  for (PageId id : {PageId::Form12, PageId::Form122, PageId::Form121, PageId::Form123}) {
-    if (PageName(id) != e.page) continue;
-    const PageControl* c = Design(id).Find(e.array, e.index);
-    return c && c->kind == ControlKind::Amount && !c->locked;
-  }
-  return false;
-}
-
 // The first amount slot the file restores that holds an amount beyond the
-// program's limit, which no amount box takes.
+// program's limit, which no amount box could ever hold. A text an amount box
+// refuses otherwise (not a number) opens, shown as the file holds it; the
+// commands then stop on it until it is corrected.
 std::optional<SlotSource> AmountBeyondTheLimit(const platform::SequentialRecord& record, AffidavitMode mode) {
   std::vector<SlotSource> restored = mode == kLongForm ? LongFormRestoreSlots() : ShortFormRestoreSlots();
   for (const RepeatedSlot& repeated : RepeatedSlots(mode))
     for (int slot : {repeated.earlier, repeated.later})
       if (slot != 0) restored.push_back({slot, repeated.element, SlotKind::Text});
   for (const SlotSource& source : restored) {
-    if (source.kind != SlotKind::Text || !IsAmountEntry(source.element)) continue;
-    if (platform::ReadAmount(record.at(source.slot).text()).kind == platform::AmountReading::TooLarge) return source;
+    if (source.kind != SlotKind::Text) continue;
+    const auto sign = AmountRuleOf(source.element);
+    if (sign && platform::ReadAmount(record.at(source.slot).text(), *sign).kind == platform::AmountReading::TooLarge)
+      return source;
   }
   return std::nullopt;
 }
@@ -199,7 +193,10 @@ platform::SequentialResult<FinDecFile> ParseFinDec(const QByteArray& bytes, cons
 
 void RestoreFinDec(AffidavitPages& pages, const FinDecFile& file, FinDecSettings& settings) {
   const platform::SequentialRecord& record = file.record;
-  settings.font.size = 9;
+  // The font's size as the file holds it, so that a file opened and saved
+  // again keeps it; 9 when the file holds no size a font can take.
+  const std::optional<double> size = record.at(kFinDecFontSizeSlot).toDouble();
+  settings.font.size = size && *size > 0 && *size <= kLargestFontSize ? *size : 9;
   if (record.at(kFinDecFontNameSlot).kind() == SequentialValue::Kind::Text &&
       !record.at(kFinDecFontNameSlot).text().isEmpty())
     settings.font.name = record.at(kFinDecFontNameSlot).text();

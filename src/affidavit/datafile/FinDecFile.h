@@ -18,6 +18,10 @@
 // file before any page changes.
 namespace affidavit {
 
+// The largest size a data file's affidavit font takes; a larger one, or
+// none, opens as 9 points.
+inline constexpr double kLargestFontSize = 72;
+
 // The affidavit font: its name and size are saved; the pages' font.
 struct AffidavitFont {
   QString name = QStringLiteral("Tahoma");
@@ -61,15 +65,18 @@ struct FinDecFile {
 // inside a block (it must end after 768, 852, 854, 864, 865, 866, 869, 872 or
 // 1,258 values, or hold 1,270), one whose form flag (slot 837) is not a
 // whole number, and one that gives an amount box an amount beyond the
-// program's limit (platform/AmountLimit.h). A flag of 1 is the long form, any
+// program's limit (platform/AmountLimit.h), which no box could ever hold. A
+// text that an amount box refuses otherwise is no damage: the file opens
+// with it (AmountBoxes.h, RefusedEntries). A flag of 1 is the long form, any
 // other the short form.
 platform::SequentialResult<FinDecFile> ReadFinDec(const QString& path);
 platform::SequentialResult<FinDecFile> ParseFinDec(const QByteArray& bytes, const QString& path);
 
 // Puts an accepted file into the pages: the form's slots, its expense names
 // (the older names for an older file), the short page's mark columns of a
-// long-form file, and the totals captions. Sets the font's name (size 9),
-// the print size 9 and the form in use. Slots the file lacks empty their
+// long-form file, and the totals captions. Sets the font's name and size
+// from the file (size 9 when the file holds none a font takes), the print
+// size 9 and the form in use. Slots the file lacks empty their
 // controls; Section I boxes that a shorter file lacks in its last block come
 // from the earlier slots that carry them too.
 void RestoreFinDec(AffidavitPages& pages, const FinDecFile& file, FinDecSettings& settings);

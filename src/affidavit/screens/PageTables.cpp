@@ -38,4 +38,10 @@ const PageDesign& Design(PageId page) {
   return form123;
 }
 
+const PageDesign* DesignOf(const QString& page) {
+  for (PageId id : {PageId::Form12, PageId::Form122, PageId::Form121, PageId::Form123})
+    if (PageName(id) == page) return &Design(id);
+  return nullptr;
+}
+
 }  // namespace affidavit

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/AmountLimit.h"
+
 // The four financial affidavit pages as data: every control of a page with
 // its array name and index (the names and indexes other parts of the program
 // address), its kind, design text, position and design state. The windows
@@ -51,6 +53,12 @@ struct PageControl {
   bool framed = false;  // fixed text in a bordered caption cell
   bool wrap = false;    // fixed text broken into lines inside its box
   Tint tint = Tint::None;
+  // Amount boxes the user fills in: the sign their figure may take, the rule
+  // the box, the commands that read the pages and the data file keep
+  // (affidavit/datafile/AmountBoxes.h). Every affidavit amount may be below
+  // zero: a business or rental loss, an adjustment, a debt's balance owed
+  // back; the form prints it with its minus sign.
+  platform::AmountSign sign = platform::AmountSign::MayBeNegative;
   QString container;  // name of the frame or picture box that holds it; empty: the page
 };
 
@@ -66,6 +74,8 @@ struct PageDesign {
 };
 
 const PageDesign& Design(PageId page);
+// The design of the page of that name ("Form12" ...); null for any other name.
+const PageDesign* DesignOf(const QString& page);
 QString PageName(PageId page);
 bool IsLongForm(PageId page);
 bool IsFirstPage(PageId page);

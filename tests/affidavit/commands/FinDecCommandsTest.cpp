@@ -7,6 +7,7 @@
 #include "affidavit/calc/AffidavitCalc.h"
 #include "affidavit/calc/ClearAffidavit.h"
 #include "affidavit/commands/FinDecCommands.h"
+#include "platform/AmountLimit.h"
 #include "platform/AnsiText.h"
 #include "platform/ScriptedDialogs.h"
 #include "prefs/Preferences.h"
@@ -122,6 +123,39 @@ TEST(FinDecCommands, OpenRefusesBrokenFilesAndRecomputes) {
   ASSERT_TRUE(OpenTheFinDec(empty.session));
   EXPECT_EQ(empty.pages.Text(E("Form12", "S1", 27)), "$0");
   EXPECT_EQ(empty.pages.Text(E("Form122", "S4", 42)), "$0");
+}
+
+// A file whose amount boxes hold texts they refuse (written by hand, or by an
+// earlier version) opens with every text as the file holds it, counted as no
+// figure, and one message after the open names each box by page and caption.
+TEST(FinDecCommands, AFileHoldingTextsItsBoxesRefuseOpensAndNamesThemOnce) {
+  Commands c;
+  ClearFinDecData(c.pages, kLongForm);
+  c.pages.SetText(E("Form12", "S1", 20), QStringLiteral("500 est"));
+  c.pages.SetText(E("Form12", "S1", 21), QStringLiteral("$ 40"));
+  c.pages.SetText(E("Form122", "S3", 5), QStringLiteral("tbd"));
+  const QString path = Scratch(QStringLiteral("Estimates.FIN"));
+  c.dialogs.AnswerSaveDialog(path);
+  ASSERT_TRUE(SaveTheFinDec(c.session));
+
+  Commands open;
+  ClearFinDecData(open.pages, kLongForm);
+  open.dialogs.AnswerOpenDialog(path);
+  open.dialogs.AnswerMessageBox(platform::kAnswerOk);
+  open.dialogs.AnswerMessageBox(platform::kAnswerOk);
+  ASSERT_TRUE(OpenTheFinDec(open.session));
+  EXPECT_EQ(open.pages.Text(E("Form12", "S1", 20)), "500 est");
+  EXPECT_EQ(open.pages.Text(E("Form122", "S3", 5)), "tbd");
+  EXPECT_EQ(open.pages.Text(E("Form12", "S1", 26)), "$40");
+  const auto boxes = open.dialogs.CallsOf(DialogKind::MessageBox);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].prompt, "You have opened a data file for use with the LONG FORM Affidavit");
+  EXPECT_EQ(boxes[1].title, "Affidavit Data File");
+  const QString named = boxes[1].prompt;
+  EXPECT_TRUE(named.contains(path)) << named.toStdString();
+  EXPECT_TRUE(named.contains("Long form, page 1, 20. ") && named.contains("Long form, page 2, ")) << named.toStdString();
+  EXPECT_EQ(named.count(platform::NotANumberMessage()), 2) << named.toStdString();
+  EXPECT_FALSE(open.dialogs.Failed()) << open.dialogs.Failures().join(u'\n').toStdString();
 }
 
 // A save that fails on the very file it was to replace leaves that file whole.

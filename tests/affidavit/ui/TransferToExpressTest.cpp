@@ -67,6 +67,9 @@ TEST_F(TransferToExpressTest, ALineItsBoxWouldRefuseMovesNothing) {
       {"S1", 13, "100000000000",  // a monthly figure that no year can hold
        "Line 13 of the financial affidavit: The amounts entered are too large to be converted to Yearly amounts. "
        "Nothing was transferred to the Express form."},
+      {"S1T", 0, "-2",  // the dependents, a count of children under 17 on the Express form
+       "Line 18b of the financial affidavit: This entry is not a number of dependents. Please enter a whole number "
+       "of 0 or more. Nothing was transferred to the Express form."},
   };
   affidavit::ui::RunAffidavit(program, true);
   Type(Line("S1", 12), "1");
@@ -76,9 +79,11 @@ TEST_F(TransferToExpressTest, ALineItsBoxWouldRefuseMovesNothing) {
     Type(Line("S2", 36), "40");
     Type(Line("S1", 11), "0");
     Type(Line("S1", 13), "0");
+    Type(Line("S1T", 0), "1");
     Type(Line(row.array, row.index), row.keys);
     const QString earned = income->Box("Earned")->text(), dayCare = express->Control("ClaimDayCare")
                                                                          ->property("text").toString();
+    const QString depend17 = express->ClaimDepend17->text();
     const income::IncomePeriod period = income->IncomeEntryPeriod();
     dialogs.AnswerMessageBox(platform::kAnswerOk);
     worksheet::ui::MDIForm1& frame = *program.Find<worksheet::ui::MDIForm1>("MDIForm1");
@@ -88,14 +93,17 @@ TEST_F(TransferToExpressTest, ALineItsBoxWouldRefuseMovesNothing) {
     EXPECT_EQ(dialogs.CallsOf(platform::DialogKind::MessageBox).back().title, "Entry Error");
     EXPECT_EQ(income->Box("Earned")->text(), earned);
     EXPECT_EQ(express->Control("ClaimDayCare")->property("text").toString(), dayCare);
+    EXPECT_EQ(express->ClaimDepend17->text(), depend17);
     EXPECT_EQ(income->IncomeEntryPeriod(), period);
     EXPECT_EQ(program.Case.Income.Claim.YrEarned, 0);
   }
   // Corrected, the lines travel.
   Type(Line("S1", 13), "0");
+  Type(Line("S1T", 0), "2");
   QTest::mouseClick(program.Find<worksheet::ui::MDIForm1>("MDIForm1")->Command3, Qt::LeftButton);
   EXPECT_EQ(program.Case.Income.Claim.YrEarned, 36000);
   EXPECT_EQ(express->Control("ClaimDayCare")->property("text").toString(), "40");
+  EXPECT_EQ(express->ClaimDepend17->text(), "2");
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
 

@@ -1,13 +1,17 @@
 #include "affidavit/screens/ui/AffidavitCommands.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "affidavit/calc/AffidavitCalc.h"
 #include "affidavit/calc/AffidavitTaxEstimate.h"
 #include "affidavit/calc/ClearAffidavit.h"
 #include "affidavit/calc/ExpressTransfers.h"
 #include "affidavit/commands/FinDecCommands.h"
+#include "affidavit/datafile/AmountBoxes.h"
 #include "affidavit/datafile/DesignState.h"
+#include "affidavit/datafile/ElementCaptions.h"
 #include "affidavit/print/AffidavitPrinters.h"
 #include "affidavit/screens/PageRules.h"
 #include "affidavit/screens/ui/AffidavitPage.h"
@@ -16,6 +20,7 @@
 #include "casefile/ui/WindowCaseFields.h"
 #include "express/ExpressScreen.h"
 #include "platform/Dialogs.h"
+#include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/ButtonPlus.h"
 #include "prefs/Preferences.h"
 #include "shell/ui/FormVS.h"
@@ -114,9 +119,41 @@ TransferContext Transfer(shell::Program& program, AffidavitPages& pages, casefil
   return TransferContext{pages, windows, program.Case, FormInUse(program)};
 }
 
+PageId PageNamed(const QString& name) {
+  for (PageId page : kAllPages)
+    if (PageName(page) == name) return page;
+  return PageId::Form12;
+}
+
+// A command that reads the pages first stops on the first amount box of the
+// form in use that holds a text its rule refuses, however the text got there
+// (typed and never left, as before a menu command; opened from a file): the
+// box's page is shown with the box in view, the Entry Error names page and
+// caption, and the box has the focus with its text selected. True when it
+// stopped.
+bool StopsOnRefusedEntry(shell::Program& program) {
+  ProgramAffidavitPages pages(program);
+  const std::vector<PageElement> refused = RefusedEntries(pages, FormInUse(program));
+  if (refused.empty()) return false;
+  const PageElement& box = refused.front();
+  const PageId id = PageNamed(box.page);
+  AffidavitPage* page = Page(program, id);
+  auto* field = qobject_cast<QLineEdit*>(page->Element(box.array, box.index));
+  if (!page->isVisible()) {
+    HideAllPages(program);
+    ShowPage(program, id);
+  }
+  if (auto* frame = program.Find<worksheet::ui::MDIForm1>(QStringLiteral("MDIForm1")))
+    frame->Sheet->ensureWidgetVisible(field);
+  if (auto* guard = platform::ui::AmountLimitGuard::Of(field)) guard->Refuse(ElementCaption(pages, box));
+  return true;
+}
+
 }  // namespace
 
-bool SaveFinDecCommand(shell::Program& program) { return WithFinDecSession(program, false); }
+bool SaveFinDecCommand(shell::Program& program) {
+  return !StopsOnRefusedEntry(program) && WithFinDecSession(program, false);
+}
 bool OpenFinDecCommand(shell::Program& program) { return WithFinDecSession(program, true); }
 
 bool ClearFinDec_Click(shell::Program& program) {
@@ -125,12 +162,14 @@ bool ClearFinDec_Click(shell::Program& program) {
 }
 
 void CalculateFD_Click(shell::Program& program) {
+  if (StopsOnRefusedEntry(program)) return;
   ProgramAffidavitPages pages(program);
   AssignFDVars(pages, FormInUse(program), program.Case.Affidavit);
   CalculateFinDec(pages, FormInUse(program), program.Case.Affidavit);
 }
 
 void GetDataFromExpress_Click(shell::Program& program) {
+  if (StopsOnRefusedEntry(program)) return;
   ProgramAffidavitPages pages(program);
   casefile::ui::WindowCaseFields windows(program);
   TransferContext context = Transfer(program, pages, windows);
@@ -138,6 +177,7 @@ void GetDataFromExpress_Click(shell::Program& program) {
 }
 
 void TransferDataToExpress_Click(shell::Program& program) {
+  if (StopsOnRefusedEntry(program)) return;
   ProgramAffidavitPages pages(program);
   casefile::ui::WindowCaseFields windows(program);
   TransferContext context = Transfer(program, pages, windows);
@@ -145,6 +185,7 @@ void TransferDataToExpress_Click(shell::Program& program) {
 }
 
 bool EstimateTaxes_Click(shell::Program& program) {
+  if (StopsOnRefusedEntry(program)) return false;
   auto* express = express::AsExpressScreen(program.Load(QStringLiteral("Form1")));
   if (!express) return false;
   ProgramAffidavitPages pages(program);
@@ -169,9 +210,10 @@ void ConnectAffidavitBar(shell::Program& program, worksheet::ui::MDIForm1& frame
 }
 
 void PreviewAffidavit(shell::Program& program, PageId from, bool longForm) {
+  if (StopsOnRefusedEntry(program)) return;
   program.State.PreviewReportKind = QStringLiteral("FD");
   ProgramAffidavitPages pages(program);
-  AssignFDVars(pages, FormInUse(program), program.Case.Affidavit);
+  ReadForPrinting(pages, FormInUse(program), program.Case.Affidavit);
   if (auto* frame = program.Find<worksheet::ui::MDIForm1>(QStringLiteral("MDIForm1"))) {
     frame->Picture5->hide();
     frame->Picture1->hide();

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "affidavit/screens/PageRules.h"
+#include "platform/ui/AmountLimitGuard.h"
 
 namespace affidavit::ui {
 
@@ -23,7 +24,11 @@ void AffidavitField::keyPressEvent(QKeyEvent* event) {
 
 void AffidavitField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (CaretRule) {
+  // A box holding a text its rule refuses (its Entry Error just shown) has
+  // the text selected, so that what is typed next replaces it.
+  if (const auto* guard = platform::ui::AmountLimitGuard::Of(this); guard && guard->HoldsRefusedEntry()) {
+    selectAll();
+  } else if (CaretRule) {
     deselect();
     setCursorPosition(CaretOnFocus(text()));
   }

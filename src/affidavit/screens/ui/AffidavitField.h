@@ -11,7 +11,8 @@ namespace affidavit::ui {
 // a typed double quote then arrives as an apostrophe; text that reaches the
 // box by pasting or dropping follows the same rule and has its line breaks
 // turned into spaces. An amount box with the caret rule puts the caret after
-// its first character when it gets the focus.
+// its first character when it gets the focus, unless it holds a text its rule
+// refuses: that text is selected.
 class AffidavitField : public QLineEdit {
   Q_OBJECT
  public:

@@ -10,10 +10,11 @@
 
 #include <algorithm>
 
+#include "affidavit/datafile/AmountBoxes.h"
 #include "affidavit/screens/ui/AffidavitCommands.h"
 #include "affidavit/screens/ui/AffidavitField.h"
-#include "platform/ui/AmountLimitGuard.h"
 #include "affidavit/screens/ui/AffidavitPages.h"
+#include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/CaptionFit.h"
@@ -149,8 +150,8 @@ QWidget* AffidavitPage::BuildControl(const PageControl& c, QWidget* container) {
         const int index = c.index;
         field->KeyDown = [this, field, array, index](int key) { CheckWidth(field, array, index, key); };
       }
-      if (c.kind == ControlKind::Amount && !c.locked)
-        platform::ui::AmountLimitGuard::Attach(field, program_.Dialogs);
+      if (const auto sign = AmountRuleOf({design_.name, c.array, c.index}))
+        platform::ui::AmountLimitGuard::Attach(field, program_.Dialogs, *sign);
       w = field;
       break;
     }

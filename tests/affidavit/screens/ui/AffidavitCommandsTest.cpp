@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "affidavit/datafile/AmountBoxes.h"
 #include "affidavit/datafile/FinDecSlots.h"
 #include "affidavit/screens/ui/AffidavitCommands.h"
+#include "affidavit/screens/ui/AffidavitFixture.h"
 #include "affidavit/screens/ui/AffidavitPage.h"
 #include "affidavit/screens/ui/AffidavitPages.h"
 #include "app/ui/StartupLayout.h"
@@ -28,7 +30,6 @@
 #include "shell/ui/PreviewControl.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/Pictures.h"
-#include "support/ui/ProgramFixture.h"
 #include "worksheet/ui/Form9.h"
 #include "worksheet/ui/MDIForm1.h"
 #include "worksheet/ui/OpenWorksheet.h"
@@ -39,44 +40,7 @@ using worksheet::ui::MDIForm1;
 
 namespace {
 
-// The program after its start-up layout pass, at 1024 x 768.
-struct AffidavitCommandsTest : ::testing::Test, ProgramFixture {
-  AffidavitCommandsTest() {
-    platform::RegisterTahomaIfMissing();
-    app::FitStartupWindows(program);
-  }
-  AffidavitPage* P(PageId id) { return Page(program, id); }
-  MDIForm1& Frame() { return *program.Find<MDIForm1>("MDIForm1"); }
-  bool Shown(PageId id) { return P(id)->isVisible(); }
-  QString Path(const char* name) { return QDir(testenv::scratchFolder()).filePath(name); }
-
-  // The line of a data file that holds an element of the pages.
-  static int SlotOf(const PageElement& element) {
-    for (const auto* table : {&LongFormSaveSlots(), &ShortFormSaveSlots(), &BothFormsSaveSlots()})
-      for (const SlotSource& s : *table)
-        if (s.element == element) return s.slot;
-    ADD_FAILURE() << ElementLabel(element).toStdString() << " has no slot";
-    return 0;
-  }
-  static QStringList Lines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-  }
-  static QString SlotText(const QString& path, const PageElement& element) {
-    return Lines(path).value(SlotOf(element) - 1);
-  }
-  static void SetSlotText(const QString& path, const PageElement& element, const QString& text) {
-    QStringList lines = Lines(path);
-    const int slot = SlotOf(element);
-    ASSERT_GT(slot, 0);
-    ASSERT_LT(slot - 1, lines.size());
-    lines[slot - 1] = text;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(lines.join(QStringLiteral("\r\n")).toLatin1());
-  }
-};
+struct AffidavitCommandsTest : ::testing::Test, AffidavitFixture {};
 
 TEST_F(AffidavitCommandsTest, SavedAffidavitOpensAgainWithItsEntriesAndTotals) {
   struct Case {
@@ -135,6 +99,46 @@ TEST_F(AffidavitCommandsTest, SavedAffidavitOpensAgainWithItsEntriesAndTotals) {
     EXPECT_EQ(first->Text("S1", 1), "$1,200");
     EXPECT_EQ(P(PageId::Form12)->MenuItem("PreviewFinDec")->isEnabled(), c.longForm);
   }
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
+// Every amount box of the four pages, enumerated from the pages' tables,
+// keeps the figures its rule takes through the affidavit's own File > Save
+// and Open: negatives, cents and the largest amount in either sign come back
+// as they were entered. The short form's save goes over the long form's
+// file, asking first.
+TEST_F(AffidavitCommandsTest, EveryAmountBoxKeepsItsFiguresThroughSaveAndOpen) {
+  const QString figures[] = {"$ 999,999,999,999.00", "-$ 999,999,999,999.00", "$ 1,234.56", "-0.01", "-$ 75", ".05"};
+  const QString path = Path("figures.FIN");
+  for (const bool longForm : {true, false}) {
+    SCOPED_TRACE(longForm ? "long form" : "short form");
+    RunAffidavit(program, longForm);
+    const AffidavitMode mode = longForm ? kLongForm : kShortForm;
+    AffidavitPage* first = P(longForm ? PageId::Form12 : PageId::Form121);
+    std::map<PageElement, QString> entered;
+    std::size_t next = 0;
+    for (const QString& page : {FirstPage(mode), SecondPage(mode)})
+      for (const PageElement& box : AmountBoxesOf(page)) {
+        const QString& figure = figures[next++ % std::size(figures)];
+        ProgramAffidavitPages(program).SetText(box, figure);
+        entered[box] = figure;
+      }
+    ASSERT_GT(entered.size(), 100u);
+    dialogs.AnswerSaveDialog(path);
+    if (!longForm) dialogs.AnswerMessageBox(platform::kAnswerYes);  // replace the long form's file
+    first->MenuItem("SaveFinDec")->trigger();
+    dialogs.AnswerMessageBox(platform::kAnswerYes);
+    Frame().ClearFinDec->click();
+    EXPECT_EQ(ProgramAffidavitPages(program).Text(entered.begin()->first), "$");
+    dialogs.AnswerOpenDialog(path);
+    dialogs.AnswerMessageBox(platform::kAnswerOk);
+    first->MenuItem("OpenFinDec")->trigger();
+    for (const auto& [box, figure] : entered)
+      EXPECT_EQ(ProgramAffidavitPages(program).Text(box).toStdString(), figure.toStdString())
+          << ElementLabel(box).toStdString();
+  }
+  const auto boxes = dialogs.CallsOf(platform::DialogKind::MessageBox);
+  EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto& b) { return b.title == "Confirm Save As"; }));
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
 
@@ -230,8 +234,8 @@ TEST_F(AffidavitCommandsTest, AnOpenThatOpensNothingShowsPageOneOfTheFormInUse) 
 // A data file opened and saved again without a change gives the same bytes:
 // the file's own values stand where the pages change nothing (a 2 that an
 // older file holds in a check box, the hidden "NA" boxes of the liabilities'
-// total row), and the totals captions the page shows are the ones an open
-// writes.
+// total row, the affidavit font's size, 9.75 at 1024 x 768), and the totals
+// captions the page shows are the ones an open writes.
 TEST_F(AffidavitCommandsTest, AnOpenedFileSavedAgainUnchangedGivesTheSameBytes) {
   const auto bytes = [](const QString& path) {
     QFile file(path);
@@ -263,12 +267,8 @@ TEST_F(AffidavitCommandsTest, AnOpenedFileSavedAgainUnchangedGivesTheSameBytes) 
     const QStringList was = QString::fromLatin1(before).split(QStringLiteral("\r\n"));
     const QStringList now = QString::fromLatin1(bytes(again)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(now.size(), was.size());
-    // Line 756, the affidavit font's size: an open sets the size of the
-    // file's form itself and reads none from the file.
-    for (int line = 0; line < was.size(); ++line) {
-      if (line == 755) continue;
+    for (int line = 0; line < was.size(); ++line)
       EXPECT_EQ(now[line].toStdString(), was[line].toStdString()) << "line " << line + 1;
-    }
   }
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
@@ -461,14 +461,7 @@ TEST(AffidavitEstimateTest, EstimateTaxesFillsItems18And19FromTheCasesTaxes) {
     auto* vs = run.program.Find<shell::FormVS>(QStringLiteral("FormVS"));
     ASSERT_NE(vs, nullptr);
     const platform::Page& deductions = vs->VS->Document().pages.at(longForm ? 2 : 1);
-    const auto printed = [&](const char* number) -> std::optional<double> {
-      for (const platform::TextRun* n : deductions.textRuns())
-        if (n->text == QLatin1String(number))
-          for (const platform::TextRun* r : deductions.textRuns())
-            if (std::abs(r->position.y() - n->position.y()) < 1 && r->text.contains(u'$'))
-              return platform::AmountFromText(r->text);
-      return std::nullopt;
-    };
+    const auto printed = [&](const char* number) { return AffidavitFixture::PrintedOnLine(deductions, number); };
     double lines = 0;
     for (const char* number : {"18.   ", "19.   ", "20.   ", "21.   ", "22.   ", "23.   ", "24.   "})
       lines += printed(number).value_or(0);
