@@ -166,6 +166,9 @@ bool BoxTextFit::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::FocusOut:
+      keyed_ = false;  // a key that moved the focus on comes up in the next box
+      Apply();
+      break;
     case QEvent::Show:
     case QEvent::Resize:
     case QEvent::StyleChange:

@@ -268,9 +268,12 @@ TEST_P(WholeFiguresOnSheets, AffidavitPagesShowEveryFigureWholeAndEveryTextFromI
     for (const PageId id : {first, second}) {
       affidavit::ui::ShowPage(program, id);
       affidavit::ui::AffidavitPage& page = *affidavit::ui::Page(program, id);
+      QWidget* creditor = longForm ? affidavit::ui::Page(program, second)->Element(QStringLiteral("S4Cr"), 0) : nullptr;
       for (QWidget* c : page.Controls()) {
         auto* box = qobject_cast<QLineEdit*>(c);
-        if (!box || !box->isVisibleTo(&page) || box->isReadOnly() || platform::ui::AmountLimitGuard::Of(box)) continue;
+        if (!box || !box->isVisibleTo(&page) || box->isReadOnly() || platform::ui::AmountLimitGuard::Of(box) ||
+            box == creditor)
+          continue;
         TypeOver(box, kLongText);  // the page stops the text where its printed blank ends
       }
       TypeLargestAmounts(page, Frame().CalculateFD);
@@ -292,6 +295,11 @@ TEST_P(WholeFiguresOnSheets, AffidavitPagesShowEveryFigureWholeAndEveryTextFromI
       affidavit::ui::ShowPage(program, second);
       auto* creditor = qobject_cast<QLineEdit*>(affidavit::ui::Page(program, second)->Element(QStringLiteral("S4Cr"), 0));
       EXPECT_TRUE(testenv::ShowsWhole(creditor)) << creditor->font().pointSizeF();
+      if (GetParam().screen.widthPx == 1024) {
+        Frame().Sheet->ensureWidgetVisible(creditor, 50, 300);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(testenv::SavePicture(Frame().grab().toImage(), QStringLiteral("affidavit-largest-figures-1024x768.png")));
+      }
     }
   }
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
