@@ -43,13 +43,21 @@ bool CaptionWhole(QWidget* control) {
 
 }  // namespace
 
+double FittingPoints(double points, double smallestPoints, const std::function<bool(double points)>& fits) {
+  while (!fits(points) && points > smallestPoints) points = std::max(smallestPoints, points * 0.97);
+  return points;
+}
+
 void FitCaptionFont(QWidget* control, double smallestPoints) {
   if (!control) return;
   QFont font = control->font();
-  while (!CaptionWhole(control) && font.pointSizeF() > smallestPoints) {
-    font.setPointSizeF(std::max(smallestPoints, font.pointSizeF() * 0.97));
-    control->setFont(font);
-  }
+  FittingPoints(font.pointSizeF(), smallestPoints, [&](double points) {
+    if (points != font.pointSizeF()) {
+      font.setPointSizeF(points);
+      control->setFont(font);
+    }
+    return CaptionWhole(control);
+  });
 }
 
 void FitCaptionFonts(const std::vector<QWidget*>& controls, double smallestPoints) {

@@ -3,10 +3,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 
 #include "platform/AmountLimit.h"
 #include "platform/ui/AmountLimitGuard.h"
+#include "platform/ui/BoxTextFit.h"
 
 namespace platform::ui {
 
@@ -22,20 +22,12 @@ bool EntersOrLeaves(const QFocusEvent* event) { return AmountLimitGuard::EntersO
 
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textEdited, this, [this] { UserEdited(); });
-  // The focus that counts is the box's own within its window: a window not
-  // yet or no longer active leaves its focused box's caret alone.
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (amountBox_ && window()->focusWidget() != this && !typing_) ShowStart();
-  });
-  // Text set again unchanged moves the caret to the end without a change.
-  connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
-    if (amountBox_ && now != 0 && isVisible() && window()->focusWidget() != this && !typing_) ShowStart();
-  });
 }
 
 void EntryBox::SetAmountBox(bool on) {
   amountBox_ = on;
   if (on && !limit_) limit_ = AmountLimitGuard::Track(this);
+  if (on) BoxTextFit::Attach(this);
 }
 
 void EntryBox::UserEdited() {
@@ -58,14 +50,10 @@ void EntryBox::SelectAmount() {
   setSelection(start, int(t.size()) - start);
 }
 
-// The text scrolled to its start: the caret at 0 without moving the focus.
-void EntryBox::ShowStart() { setCursorPosition(0); }
-
 void EntryBox::keyPressEvent(QKeyEvent* event) {
   focusByClick_ = false;
   givenFocus_ = false;
   if (!event->isAutoRepeat() && !pressed_.contains(event->key())) pressed_.append(event->key());
-  const QScopedValueRollback<bool> typing(typing_, true);
   if (KeyPress && (IsEnter(event) || !event->text().isEmpty())) {
     const std::int16_t typed =
         IsEnter(event) ? kEnter : static_cast<std::int16_t>(event->text().at(0).unicode());
@@ -95,7 +83,6 @@ void EntryBox::keyReleaseEvent(QKeyEvent* event) {
 
 void EntryBox::showEvent(QShowEvent* event) {
   QLineEdit::showEvent(event);
-  if (amountBox_ && !hasFocus()) ShowStart();
   // Showing with its window: a focus the window gives it next is not the user's.
   givenFocus_ = amountBox_;
 }
@@ -135,7 +122,6 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
     return;
   }
   if (LostFocus) LostFocus();
-  if (amountBox_ && !hasFocus()) ShowStart();
 }
 
 void EntryBox::mousePressEvent(QMouseEvent* event) {

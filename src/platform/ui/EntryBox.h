@@ -33,9 +33,9 @@ class AmountLimitGuard;
 //   sign (SetAmountSign) allows none, or a text that is neither a number
 //   nor blank, is refused: Refused gets the entry message, the text stays,
 //   the focus comes back with it selected, and LostFocus is not reported;
-// - while the box does not have the focus it shows the start of its text,
-//   so an amount too long for the box keeps its "$" and leading digits in
-//   sight.
+// - while the box does not have the focus it shows an amount too long for
+//   the box in smaller type, or from its start, the "$" and leading digits in
+//   sight (BoxTextFit.h).
 class EntryBox : public QLineEdit {
   Q_OBJECT
  public:
@@ -88,14 +88,12 @@ class EntryBox : public QLineEdit {
 
  private:
   void UserEdited();
-  void ShowStart();
   void Refuse();
 
   bool amountBox_ = false;
   AmountSign sign_ = AmountSign::MayBeNegative;
   bool focusByClick_ = false;  // the focus came with a mouse press not yet handled
   bool givenFocus_ = false;    // shown with the focus given by its window, not yet used
-  bool typing_ = false;        // a key press is being handled
   QList<int> pressed_;         // keys pressed in the box and not yet released
   AmountLimitGuard* limit_ = nullptr;  // an amount box's limit
 };

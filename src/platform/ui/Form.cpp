@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "platform/ui/BoxTextFit.h"
 #include "platform/ui/ButtonPlus.h"
 
 namespace platform::ui {
@@ -99,10 +100,14 @@ void Place(QWidget* control, double left, double top, double width, double heigh
 }
 
 bool HasFont(const QWidget*) { return true; }
-double FontSize(const QWidget* control) { return control->font().pointSizeF(); }
+double FontSize(const QWidget* control) {
+  if (const BoxTextFit* fit = BoxTextFit::Of(control)) return fit->BoxPoints();
+  return control->font().pointSizeF();
+}
 
 void SetFontSize(QWidget* control, double points) {
   if (!(points > 0)) return;
+  if (BoxTextFit* fit = BoxTextFit::Of(control)) return fit->SetBoxPoints(points);
   QFont f = control->font();
   f.setPointSizeF(points);
   control->setFont(f);
@@ -185,6 +190,7 @@ void Form::registerControl(QWidget* control, const QString& name, double left, d
   controls_.push_back(control);
   Place(control, left, top, width, height);
   control->show();
+  if (auto* box = qobject_cast<QLineEdit*>(control)) BoxTextFit::Attach(box);
 }
 
 QMenuBar* Form::MenuBar() {

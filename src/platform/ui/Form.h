@@ -49,6 +49,8 @@ void SetHeight(QWidget* control, double twips);
 void Place(QWidget* control, double left, double top, double width, double height);
 
 bool HasFont(const QWidget* control);
+// A text box's size is its own, whatever smaller type it shows a text in
+// (BoxTextFit.h).
 double FontSize(const QWidget* control);
 void SetFontSize(QWidget* control, double points);
 
@@ -104,7 +106,8 @@ class Form : public QWidget {
   void SetTwipsPerPixel(double x, double y);
 
   // Creates a control of type T named `name` inside `container` (this window
-  // when null) at the given twips geometry, with the window's font.
+  // when null) at the given twips geometry, with the window's font. A text
+  // box keeps its figure or text from being shown cut (BoxTextFit.h).
   template <class T>
   T* add(const QString& name, QWidget* container, double left, double top, double width,
          double height) {

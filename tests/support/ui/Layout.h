@@ -6,9 +6,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 
+#include "platform/ui/BoxTextFit.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/Form.h"
 #include "shell/ScreenFactors.h"
@@ -60,6 +63,44 @@ inline QStringList CutControls(const platform::ui::Form& window) {
       for (int i = 0; i < combo->count(); ++i) needed = std::max(needed, fm.horizontalAdvance(combo->itemText(i)) + 24);
     }
     if (needed > c->width()) cut << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(name, text).arg(needed).arg(c->width());
+  }
+  return cut;
+}
+
+// The width a text box has for its text: its contents less its frame and the
+// margin either side of the text.
+inline int TextRoom(const QLineEdit* box) {
+  const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+  const QMargins margins = box->textMargins();
+  return box->contentsRect().width() - 2 * frame - margins.left() - margins.right() - 4;
+}
+// Whether a text box shows its whole text in the type it shows it in.
+inline bool ShowsWhole(const QLineEdit* box) {
+  return QFontMetrics(box->font()).horizontalAdvance(box->text()) + 1 <= TextRoom(box);
+}
+
+// The text boxes of a window that show a figure or text cut. A box the user
+// does not work in shows its text whole within its contents (the frame and
+// the margins either side of the text less), in smaller type where need be,
+// or, in the smallest type, from its start; the box with the focus shows its
+// text at the box's own size.
+inline QStringList CutTexts(const platform::ui::Form& window) {
+  QStringList cut;
+  for (QWidget* c : window.Controls()) {
+    auto* box = qobject_cast<QLineEdit*>(c);
+    if (!box || !box->isVisibleTo(&window) || box->text().isEmpty()) continue;
+    const QString name = box->objectName();
+    const double points = box->font().pointSizeF();
+    if (box == box->window()->focusWidget()) {
+      if (points != platform::ui::FontSize(box))
+        cut << QStringLiteral("%1 has the focus in %2 points, not its own %3").arg(name).arg(points).arg(platform::ui::FontSize(box));
+      continue;
+    }
+    if (ShowsWhole(box)) continue;
+    if (points <= platform::ui::BoxTextFit::kSmallestPoints && box->cursorPosition() == 0) continue;
+    cut << QStringLiteral("%1 \"%2\" needs %3 px in %4 points, has %5 (caret at %6)")
+               .arg(name, box->text()).arg(QFontMetrics(box->font()).horizontalAdvance(box->text()) + 1)
+               .arg(points).arg(TextRoom(box)).arg(box->cursorPosition());
   }
   return cut;
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+
+class QLineEdit;
+
+namespace platform::ui {
+
+// Keeps a text box from showing a cut figure or text. Every text box a
+// program window adds (Form::add) has one, so every window keeps to it:
+// - while the user works in the box (it holds its window's focus, or a key
+//   is being pressed in it) the box shows its text at its own font size, the
+//   caret where the user puts it; a click into a box shown in smaller type
+//   puts the caret at the character clicked;
+// - otherwise a text too wide for the box at that size is shown in smaller
+//   type, lowered in FitCaptionFont's steps until it fits whole
+//   (FittingPoints), never below kSmallestPoints; a text that even that size
+//   cannot hold shows its start (the caret at 0, also when the program sets
+//   the text again or moves the caret).
+// The box's own size is the control's FontSize (Form.h): the fitting, sheet
+// size and font commands read and set that size, never the smaller one
+// shown. A font set on the box directly keeps the box's size when it has
+// the size shown (a face or weight changed on a copy of the box's font);
+// another size becomes the box's size.
+class BoxTextFit : public QObject {
+  Q_OBJECT
+ public:
+  // The smallest type a box shows a text in: readable on every screen.
+  static constexpr double kSmallestPoints = 6;
+
+  // The fit of `box`, attached once (the fit is the box's child).
+  static BoxTextFit* Attach(QLineEdit* box);
+  // The fit attached to `box`, or null.
+  static BoxTextFit* Of(const QObject* box);
+
+  // The box's own font size, the size the box shows while the user works in it.
+  double BoxPoints() const { return font_.pointSizeF(); }
+  void SetBoxPoints(double points);
+  // Whether the box shows its whole text at the size it now shows.
+  bool ShowsWhole() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit BoxTextFit(QLineEdit* box);
+  static void FollowFocus();
+  // Whether the box is still a text box (not one being destroyed).
+  bool Alive() const;
+
+  // Whether the user works in the box: it has its window's focus, or a key
+  // is being pressed in it.
+  bool Working() const;
+  // The width the box gives its text; whether the text fits it at `points`.
+  int Room() const;
+  bool Fits(double points) const;
+  // Shows the text as the rule above says.
+  void Apply();
+
+  QLineEdit* box_;
+  QFont font_;               // the box's own font, at the box's size
+  double shownPoints_;       // the size the box shows its text at
+  bool applying_ = false;    // the fit is setting the font or the caret
+  bool keyed_ = false;       // a key is being pressed in the box
+  bool awaitingClick_ = false;  // the focus came with a click not yet handled
+  int clickedAt_ = -1;       // the character a click into smaller type fell on
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,311 @@
+// No figure or text is shown cut in its box: with the largest figures in
+// every box (the amount limit typed, totals past it), every box the user is
+// not working in shows its figure whole, in smaller type where need be, or a
+// text too long for the smallest type from its start; on every screen the
+// program is laid out for, on every sheet size and in a wider face.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include "affidavit/screens/ui/AffidavitPage.h"
+#include "affidavit/screens/ui/AffidavitPages.h"
+#include "app/ui/StartupLayout.h"
+#include "calculators/ui/Form7.h"
+#include "express/ui/Form1.h"
+#include "platform/AmountLimit.h"
+#include "platform/Fonts.h"
+#include "platform/NumberText.h"
+#include "platform/ui/AmountLimitGuard.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/TabControl.h"
+#include "support/ui/Layout.h"
+#include "support/ui/Pictures.h"
+#include "support/ui/ProgramFixture.h"
+#include "worksheet/ui/Form9.h"
+#include "worksheet/ui/MDIForm1.h"
+#include "worksheet/ui/OpenWorksheet.h"
+
+#include <QScrollArea>
+
+namespace {
+
+using worksheet::Box;
+using worksheet::BoxKind;
+
+// The largest amount a box takes, as typed; a free text longer than any box.
+const QString kLargestTyped = QStringLiteral("999999999999");
+const QString kLongText = QStringLiteral("Harbor Auto Finance and Leasing Company of the Western District, Suite 1200");
+
+// The sheets as the user may see them: as fitted, reduced ("Reduce Sheet
+// Size") and in a face wider than Tahoma.
+enum class Sheet { FullSize, Reduced, WideFace };
+
+struct Screen {
+  shell::ScreenInfo screen;
+  Sheet sheet;
+};
+
+std::string NameOf(const Screen& s) {
+  const char* sheets[] = {"", "Reduced", "WideFace"};
+  return "At" + std::to_string(int(s.screen.widthPx)) + "x" + std::to_string(int(s.screen.heightPx)) +
+         sheets[int(s.sheet)];
+}
+std::string ScreenName(const ::testing::TestParamInfo<Screen>& info) { return NameOf(info.param); }
+void PrintTo(const Screen& s, std::ostream* out) { *out << NameOf(s); }
+
+auto Screens() {
+  std::vector<Screen> screens;
+  for (const shell::ScreenInfo& s :
+       {shell::ScreenInfo{800, 600, 15, 15}, shell::ScreenInfo{1024, 768, 15, 15}, shell::ScreenInfo{1920, 1080, 15, 15}})
+    for (Sheet sheet : {Sheet::FullSize, Sheet::Reduced, Sheet::WideFace}) screens.push_back({s, sheet});
+  return ::testing::ValuesIn(screens);
+}
+
+// Types `text` over what a box holds, as the user does.
+void TypeOver(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, text);
+}
+
+// The program fitted to a pinned screen at start-up, as it opens.
+struct WholeFigures : ProgramFixture {
+  void Start(const shell::ScreenInfo& screen) {
+    screen_ = screen;
+    program.PinScreen(screen);
+    app::FitStartupWindows(program);
+  }
+  worksheet::ui::MDIForm1& Frame() { return *program.Find<worksheet::ui::MDIForm1>(QStringLiteral("MDIForm1")); }
+  // A window shown in front and active, as large as the screen where it is the frame.
+  void ShowActive(QWidget& window) {
+    if (&window == &Frame()) window.resize(int(screen_.widthPx), int(screen_.heightPx));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  // The largest amount typed into every amount box of the window the user
+  // can type in (every page of its tabs), the focus then put on `rest`.
+  static void TypeLargestAmounts(platform::ui::Form& window, QWidget* rest) {
+    for (int page = 0; page < std::max(1, TabPages(window)); ++page) {
+      ShowTabPage(window, page);
+      for (QWidget* c : window.Controls()) {
+        auto* box = qobject_cast<QLineEdit*>(c);
+        auto* entry = qobject_cast<platform::ui::EntryBox*>(c);
+        const bool amount = platform::ui::AmountLimitGuard::Of(box) || (entry && entry->IsAmountBox());
+        if (box && amount && box->isVisibleTo(&window) && box->isEnabled() && !box->isReadOnly())
+          TypeOver(box, kLargestTyped);
+      }
+    }
+    rest->setFocus();
+  }
+  // What the window shows cut, on every page of its tabs.
+  static QStringList CutTexts(platform::ui::Form& window) {
+    QStringList cut;
+    for (int page = 0; page < std::max(1, TabPages(window)); ++page) {
+      ShowTabPage(window, page);
+      cut << testenv::CutTexts(window);
+    }
+    return cut;
+  }
+  static platform::ui::TabControl* Tabs(platform::ui::Form& window) {
+    return window.findChild<platform::ui::TabControl*>();
+  }
+  static int TabPages(platform::ui::Form& window) { return Tabs(window) ? Tabs(window)->Tabs() : 0; }
+  static void ShowTabPage(platform::ui::Form& window, int page) {
+    if (Tabs(window)) Tabs(window)->SetTab(page);
+  }
+  QStringList Prompts() const {
+    QStringList prompts;
+    for (const auto& call : dialogs.CallsOf(platform::DialogKind::MessageBox)) prompts << call.prompt;
+    return prompts;
+  }
+
+  shell::ScreenInfo screen_;
+};
+
+// The sheets on the screens the program is laid out for.
+class WholeFiguresOnSheets : public ::testing::TestWithParam<Screen>, public WholeFigures {
+ protected:
+  static void SetUpTestSuite() { platform::RegisterTahomaIfMissing(); }
+  void SetUp() override { Start(GetParam().screen); }
+};
+
+// The windows without sheet sizes on the screens the program is laid out for.
+class WholeFiguresOnScreens : public ::testing::TestWithParam<shell::ScreenInfo>, public WholeFigures {
+ protected:
+  static void SetUpTestSuite() { platform::RegisterTahomaIfMissing(); }
+  void SetUp() override { Start(GetParam()); }
+};
+
+TEST_P(WholeFiguresOnSheets, WorksheetShowsEveryFigureWholeOrItsTextFromItsStart) {
+  worksheet::ui::OpenWorksheet(program);
+  auto* sheet = program.Find<worksheet::ui::Form9>(QStringLiteral("Form9"));
+  ASSERT_NE(sheet, nullptr);
+  ShowActive(Frame());
+  if (GetParam().sheet == Sheet::Reduced) sheet->ZoomIn->trigger();
+  if (GetParam().sheet == Sheet::WideFace) {
+    dialogs.AnswerFontDialog(platform::FontChoice{QStringLiteral("DejaVu Sans"), 10});
+    sheet->ChangeFont->trigger();
+  }
+  for (int i = 0; i < worksheet::kBoxCount; ++i) {
+    const Box b = static_cast<Box>(i);
+    QLineEdit* box = sheet->BoxControl(b);
+    if (!box || !box->isVisibleTo(sheet)) continue;
+    if (worksheet::KindOf(b) == BoxKind::Entry) TypeOver(box, kLargestTyped);
+    if (worksheet::KindOf(b) == BoxKind::Text && !box->isReadOnly()) box->setText(kLongText);  // as a case opened
+  }
+  TypeOver(sheet->BoxControl(Box::WSNumMinors), QStringLiteral("3"));
+  QTest::mouseClick(Frame().CalculateWSCommand, Qt::LeftButton);
+  EXPECT_TRUE(sheet->BoxControl(Box::WS1t)->text().startsWith(QStringLiteral("$ 1,999,999,999,99")))
+      << sheet->BoxControl(Box::WS1t)->text().toStdString();
+  for (const QString& cut : testenv::CutTexts(*sheet)) ADD_FAILURE() << cut.toStdString();
+
+  // A click into a figure shown in smaller type puts the caret at the
+  // character it fell on, the figure at the box's own size.
+  QLineEdit* total = sheet->BoxControl(Box::WS1t);
+  Frame().Sheet->ensureWidgetVisible(total);
+  QCoreApplication::processEvents();  // drawn as the user sees it
+  if (GetParam().screen.widthPx == 800 && GetParam().sheet == Sheet::Reduced) {
+    EXPECT_TRUE(testenv::SavePicture(Frame().grab().toImage(), QStringLiteral("worksheet-largest-figures-800x600.png")));
+  }
+  const QPoint nearItsEnd(total->width() - 6, total->height() / 2);
+  const int clicked = total->cursorPositionAt(nearItsEnd);
+  EXPECT_GT(clicked, 10);
+  QTest::mouseClick(total, Qt::LeftButton, {}, nearItsEnd);
+  ASSERT_TRUE(total->hasFocus());
+  EXPECT_EQ(total->font().pointSizeF(), platform::ui::FontSize(total));
+  EXPECT_EQ(total->cursorPosition(), clicked);
+  for (const QString& cut : testenv::CutTexts(*sheet)) ADD_FAILURE() << cut.toStdString();
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
+
+// The income windows' boxes take the largest amount; their totals, and the
+// gross incomes they hand the Express screen, pass it. Every cost and
+// transfer of the Express screen holds the largest amount too.
+TEST_P(WholeFiguresOnScreens, IncomeWindowsAndExpressScreenShowEveryFigureWhole) {
+  auto& express = *program.Find<express::Form1>(QStringLiteral("Form1"));
+  for (const char* name : {"Form13", "Form14"}) {
+    SCOPED_TRACE(name);
+    auto* window = program.Load<platform::ui::Form>(QString::fromLatin1(name));
+    ASSERT_NE(window, nullptr);
+    ShowActive(*window);
+    ShowTabPage(*window, 0);
+    TypeLargestAmounts(*window, Tabs(*window));
+    for (const QString& cut : CutTexts(*window)) ADD_FAILURE() << cut.toStdString();
+    window->hide();
+  }
+  ShowActive(express);
+  EXPECT_TRUE(express.ClaimGrossInc->text().startsWith(QStringLiteral("$ 1,"))) << express.ClaimGrossInc->text().toStdString();
+  TypeLargestAmounts(express, express.NumChild);
+  express.ClaimantName->setText(kLongText);  // as a case opened
+  express.ChildSupport->setText(platform::Format(platform::kLargestAmount, "$###,##0"));  // as a run writes it
+  for (const QString& cut : CutTexts(express)) ADD_FAILURE() << cut.toStdString();
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
+// The business windows, the calculators and the result windows' boxes.
+TEST_P(WholeFiguresOnScreens, OtherWindowsShowEveryFigureWhole) {
+  for (const char* name : {"Form26", "Form27", "FormFin", "Form7", "Form72t", "Form5"}) {
+    SCOPED_TRACE(name);
+    auto* window = program.Load<platform::ui::Form>(QString::fromLatin1(name));
+    ASSERT_NE(window, nullptr);
+    if (!window->Fitted) program.FitFormToScreen(*window);
+    ShowActive(*window);
+    QWidget* rest = nullptr;  // a control of the window that takes no figure
+    for (QWidget* c : window->Controls())
+      if (qobject_cast<QAbstractButton*>(c) && c->isVisibleTo(window) && c->isEnabled()) rest = c;
+    ASSERT_NE(rest, nullptr);
+    TypeLargestAmounts(*window, rest);
+    for (const QString& cut : CutTexts(*window)) ADD_FAILURE() << cut.toStdString();
+    window->hide();
+  }
+  // The alimony window's award (its present-value boxes keep bounds of their own).
+  auto& alimony = *program.Load<platform::ui::Form>(QStringLiteral("Form3"));
+  ShowActive(alimony);
+  TypeOver(qobject_cast<QLineEdit*>(alimony.Control(QStringLiteral("NewAward"))), kLargestTyped);
+  alimony.Control(QStringLiteral("CaseScore"))->setFocus();
+  for (const QString& cut : CutTexts(alimony)) ADD_FAILURE() << cut.toStdString();
+  alimony.hide();
+
+  // The pension calculator's report of the largest pension: its figures are
+  // captions, shown whole.
+  auto& pension = *program.Load<calculators::ui::Form7>(QStringLiteral("Form7"));
+  ShowActive(pension);
+  TypeOver(pension.CurrentAgeYrs, QStringLiteral("40"));
+  TypeOver(pension.CurrentAgeMos, QStringLiteral("0"));
+  TypeOver(pension.AgePayableYrs, QStringLiteral("65"));
+  TypeOver(pension.AgePayableMos, QStringLiteral("0"));
+  QTest::mouseClick(pension.ModelGenderOnly, Qt::LeftButton, {}, QPoint(6, pension.ModelGenderOnly->height() / 2));
+  QTest::mouseClick(pension.SexMale, Qt::LeftButton, {}, QPoint(6, pension.SexMale->height() / 2));
+  TypeOver(pension.PensionAmount, kLargestTyped);
+  TypeOver(pension.DiscountRate, QStringLiteral(".05"));
+  TypeOver(pension.TaxRate, QStringLiteral(".2"));
+  QTest::mouseClick(pension.RunDBReport, Qt::LeftButton);
+  EXPECT_TRUE(pension.Picture1->text().startsWith(QStringLiteral(" $34,17"))) << pension.Picture1->text().toStdString();
+  for (const QString& cut : CutTexts(pension) + testenv::CutControls(pension)) ADD_FAILURE() << cut.toStdString();
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
+// The affidavit pages: every amount typed at the limit, every description
+// typed as long as the page lets it be, the totals calculated.
+TEST_P(WholeFiguresOnSheets, AffidavitPagesShowEveryFigureWholeAndEveryTextFromItsStart) {
+  using affidavit::PageId;
+  for (const bool longForm : {true, false}) {
+    SCOPED_TRACE(longForm ? "long form" : "short form");
+    affidavit::ui::RunAffidavit(program, longForm);
+    ShowActive(Frame());
+    const PageId first = longForm ? PageId::Form12 : PageId::Form121;
+    const PageId second = longForm ? PageId::Form122 : PageId::Form123;
+    if (GetParam().sheet == Sheet::Reduced && longForm) affidavit::ui::Page(program, first)->ZoomIn_Click();
+    if (GetParam().sheet == Sheet::WideFace) {
+      dialogs.AnswerFontDialog(platform::FontChoice{QStringLiteral("DejaVu Sans"), 9});
+      affidavit::ui::Page(program, first)->ChangeFont_Click();
+    }
+    for (const PageId id : {first, second}) {
+      affidavit::ui::ShowPage(program, id);
+      affidavit::ui::AffidavitPage& page = *affidavit::ui::Page(program, id);
+      QWidget* creditor = longForm ? affidavit::ui::Page(program, second)->Element(QStringLiteral("S4Cr"), 0) : nullptr;
+      for (QWidget* c : page.Controls()) {
+        auto* box = qobject_cast<QLineEdit*>(c);
+        if (!box || !box->isVisibleTo(&page) || box->isReadOnly() || platform::ui::AmountLimitGuard::Of(box) ||
+            box == creditor)
+          continue;
+        TypeOver(box, kLongText);  // the page stops the text where its printed blank ends
+      }
+      TypeLargestAmounts(page, Frame().CalculateFD);
+    }
+    // The creditor's name and the line 60 caption, as the printed form shows them whole.
+    if (longForm) {
+      TypeOver(qobject_cast<QLineEdit*>(affidavit::ui::Page(program, second)->Element(QStringLiteral("S4Cr"), 0)),
+               QStringLiteral("Harbor Auto"));
+      affidavit::ui::Page(program, first)->SetText(QStringLiteral("S2N"), 47,
+          QStringLiteral(" Cost required to exercise time-sharing (supervised visitation, travel, lodging)"));
+    }
+    QTest::mouseClick(Frame().CalculateFD, Qt::LeftButton);
+    for (const PageId id : {first, second}) {
+      affidavit::ui::ShowPage(program, id);
+      SCOPED_TRACE(affidavit::PageName(id).toStdString());
+      for (const QString& cut : testenv::CutTexts(*affidavit::ui::Page(program, id))) ADD_FAILURE() << cut.toStdString();
+    }
+    if (longForm && GetParam().sheet == Sheet::FullSize) {
+      affidavit::ui::ShowPage(program, second);
+      auto* creditor = qobject_cast<QLineEdit*>(affidavit::ui::Page(program, second)->Element(QStringLiteral("S4Cr"), 0));
+      EXPECT_TRUE(testenv::ShowsWhole(creditor)) << creditor->font().pointSizeF();
+      if (GetParam().screen.widthPx == 1024) {
+        Frame().Sheet->ensureWidgetVisible(creditor, 50, 300);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(testenv::SavePicture(Frame().grab().toImage(), QStringLiteral("affidavit-largest-figures-1024x768.png")));
+      }
+    }
+  }
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WholeFiguresOnSheets, Screens(), ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, WholeFiguresOnScreens, testenv::LayoutScreens(), testenv::ScreenName);
+
+}  // namespace
