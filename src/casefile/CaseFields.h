@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -104,6 +105,11 @@ class CaseFields {
   // business windows, which their buttons open over the Express screen, are
   // left closed: opened, they bring such a box forward themselves.
   virtual void ShowEntry(const ControlRef& control) = 0;
+
+  // Whether the user can reach the control to correct it: its window shows
+  // it (on whichever page of a tab control), not hidden for the case as it
+  // stands (a new spouse's column of a party who files alone).
+  virtual bool Shown(const ControlRef& control) const = 0;
 };
 
 // Map-backed CaseFields for tests. Controls are created on first use: texts
@@ -125,9 +131,12 @@ class FakeCaseFields final : public CaseFields {
   QString Caption(const ControlRef& control) const override;
   // Logs "show Form1.ClaimDayCare".
   void ShowEntry(const ControlRef& control) override;
+  // True but for the controls in `Hidden`.
+  bool Shown(const ControlRef& control) const override { return !Hidden.contains(control); }
 
   std::vector<QString> Log;
   std::map<ControlRef, QString> Captions;
+  std::set<ControlRef> Hidden;
   std::function<void(const ControlRef&)> OnReact;
   std::function<bool(const QString& window, const QString& method, int column)> OnRun;
 

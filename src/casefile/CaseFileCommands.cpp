@@ -45,11 +45,15 @@ std::vector<platform::UnwritableEntry> UnwritableCaseEntries(const CaseFields& f
 }
 
 bool SaveCaseCommand(CaseFileSession& session) {
-  if (const std::vector<HeldRefusal> held = RefusedEntries(session.fields); !held.empty()) {
-    // Nothing is written from a box that shows what it refuses.
-    session.dialogs.ShowMessageBox(RefusalOf(session.fields, held.front()), platform::kBoxOk,
+  // Nothing is written from a box that shows what it refuses. A box the
+  // case hides (opened so from a file) keeps its text, which the file then
+  // holds as it stands and names again when opened.
+  for (const HeldRefusal& held : RefusedEntries(session.fields)) {
+    const ControlRef box = ControlOf(*held.position);
+    if (!session.fields.Shown(box)) continue;
+    session.dialogs.ShowMessageBox(RefusalOf(session.fields, held), platform::kBoxOk,
                                    QString::fromLatin1(platform::kEntryErrorTitle));
-    session.fields.ShowEntry(ControlOf(*held.front().position));
+    session.fields.ShowEntry(box);
     return false;
   }
   platform::FileRequest request = CaseFileRequest(session);

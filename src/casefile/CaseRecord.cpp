@@ -281,12 +281,27 @@ QString RefusalOf(const CaseFields& fields, const HeldRefusal& held) {
 
 QString HeldRefusalsMessage(const CaseFields& fields, const QString& path,
                             const std::vector<HeldRefusal>& held) {
-  QString message = QStringLiteral("The case \"%1\" is open, but %2 an entry %3 not take. No calculation runs, "
-                                   "and the case is not saved, until %4 corrected:")
-                        .arg(path, held.size() == 1 ? QStringLiteral("one box holds") : QStringLiteral("these boxes hold"),
-                             held.size() == 1 ? QStringLiteral("it does") : QStringLiteral("they do"),
-                             held.size() == 1 ? QStringLiteral("it is") : QStringLiteral("each is"));
-  for (const HeldRefusal& h : held) message += QStringLiteral("\n- ") + RefusalOf(fields, h);
+  std::vector<HeldRefusal> shown, hidden;
+  for (const HeldRefusal& h : held) (fields.Shown(ControlOf(*h.position)) ? shown : hidden).push_back(h);
+  QString message = QStringLiteral("The case \"%1\" is open.").arg(path);
+  if (!shown.empty()) {
+    const bool one = shown.size() == 1;
+    message += QStringLiteral(" %1 an entry %2 not take. No calculation runs, and the case is not saved, until %3 "
+                              "corrected:")
+                   .arg(one ? QStringLiteral("One box holds") : QStringLiteral("These boxes hold"),
+                        one ? QStringLiteral("it does") : QStringLiteral("they do"),
+                        one ? QStringLiteral("it is") : QStringLiteral("each is"));
+    for (const HeldRefusal& h : shown) message += QStringLiteral("\n- ") + RefusalOf(fields, h);
+  }
+  if (!hidden.empty()) {
+    message += QStringLiteral("%1The case as it stands does not use %2, which %3 an entry %4 not take; it is kept "
+                              "as the file holds it:")
+                   .arg(shown.empty() ? QStringLiteral(" ") : QStringLiteral("\n\n"),
+                        hidden.size() == 1 ? QStringLiteral("this box") : QStringLiteral("these boxes"),
+                        hidden.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
+                        hidden.size() == 1 ? QStringLiteral("it does") : QStringLiteral("they do"));
+    for (const HeldRefusal& h : hidden) message += QStringLiteral("\n- ") + RefusalOf(fields, h);
+  }
   return message;
 }
 

@@ -99,7 +99,8 @@ QString RefusalOf(const CaseFields& fields, const HeldRefusal& held);
 
 // The one message after opening the case file `path` whose boxes hold such
 // entries: each box by its window and caption and what is wrong with it, a
-// line each.
+// line each; those the case as it stands does not show (CaseFields::Shown),
+// which stop nothing, apart.
 QString HeldRefusalsMessage(const CaseFields& fields, const QString& path, const std::vector<HeldRefusal>& held);
 
 // Places a checked case into the controls, positions 1 to 399 in order, each

@@ -25,5 +25,9 @@ using platform::ReadAmount;
 
 // `value` in a pattern.
 QString FormatAmount(double value, const char* pattern);
+// A deduction box's amount: whole dollars in kDeductionPattern, a figure with
+// cents to the cent (kIncomePattern), so that the box, and the case file
+// written from it, keep the figure typed.
+QString FormatDeduction(double value);
 
 }  // namespace income

@@ -31,7 +31,8 @@ CalculationOutcome CalculateWSCommand_Click(WorksheetSheet& sheet, casevars::Cas
 // made from it): the sheet read and totalled first as Calculate Worksheet
 // does (CalculateWSCommand_Click, its message shown when a check stops it),
 // so every total prints beside the lines it is the sum of; a calculation that
-// stops gives no document. Then the document, in the worksheet font with the
+// stops gives no document. A sheet with no figure in any amount, line or
+// count box (as Clear Sheet leaves it) prints as the blank form it is. Then the document, in the worksheet font with the
 // preparer's top margin.
 struct WorksheetPreview {
   CalculationOutcome calculation;

@@ -254,9 +254,18 @@ TEST(CaseFileCommands, SaveStopsFirstOnAnEntryABoxRefuses) {
   EXPECT_EQ(c.dialogs.CallsOf(DialogKind::MessageBox).back().prompt,
             QStringLiteral("Form13.ClaimEarned: ") + platform::NotANumberMessage());
 
+  // A box the case hides (a new spouse's wages of a party filing alone), which
+  // the user cannot reach to correct, keeps the text a file gave it: the case
+  // is saved with it as it stands, and names it again when opened.
   c.fields.SetText(C("Form13", "ClaimEarned"), QString());
-  c.dialogs.AnswerSaveDialog(Scratch(QStringLiteral("Corrected")));
+  c.fields.SetText(C("Form13", "ClaimEarned1"), QStringLiteral("abc"));
+  c.fields.Hidden.insert(C("Form13", "ClaimEarned1"));
+  const QString path = Scratch(QStringLiteral("Corrected"));
+  c.dialogs.AnswerSaveDialog(path);
   EXPECT_TRUE(SaveCaseCommand(c.session));
+  const auto saved = platform::readSequentialFile(path + QStringLiteral(".PVX"), kPositionCount);
+  ASSERT_TRUE(saved.ok());
+  EXPECT_EQ(saved.value().at(186).text(), "abc");
   EXPECT_FALSE(c.dialogs.Failed()) << c.dialogs.Failures().join(u'\n').toStdString();
 }
 
@@ -280,5 +289,15 @@ TEST(CaseFileCommands, AnOpenedCaseNamesTheEntriesItsBoxesRefuseInOneMessage) {
   EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("Form13.ClaimEarned: ") + platform::NotANumberMessage()));
   EXPECT_EQ(c.fields.Text(C("Form13", "ClaimEarned")), "$ 42,17O.00");
   EXPECT_EQ(c.caseFolder, QFileInfo(path).absolutePath());
+
+  // A box the case does not show is named apart: it stops nothing.
+  c.fields.Hidden.insert(C("Form13", "ClaimEarned"));
+  c.dialogs.AnswerOpenDialog(path);
+  c.dialogs.AnswerMessageBox(platform::kAnswerOk);
+  ASSERT_TRUE(OpenCaseCommand(c.session));
+  const QString prompt = c.dialogs.CallsOf(DialogKind::MessageBox).back().prompt;
+  const qsizetype apart = prompt.indexOf(QStringLiteral("The case as it stands does not use this box"));
+  ASSERT_GT(apart, prompt.indexOf(QStringLiteral("Form1.ClaimDayCare: "))) << prompt.toStdString();
+  EXPECT_GT(prompt.indexOf(QStringLiteral("Form13.ClaimEarned: ")), apart);
   EXPECT_FALSE(c.dialogs.Failed()) << c.dialogs.Failures().join(u'\n').toStdString();
 }

@@ -95,6 +95,14 @@ TEST_F(WorksheetCommands, PreviewTotalsTheSheetFirstAndAStoppedCalculationPrints
   EXPECT_EQ(dialogs.Calls()[0].prompt, "This amount cannot be negative. Please enter an amount of $0 or more.");
   EXPECT_EQ(sheet[Box::WS7cm], "-50");
   EXPECT_EQ(sheet[Box::WS1t], "$ 6,000");  // no line written
+
+  // A cleared sheet holds no figure: it prints as the blank form, asking nothing.
+  dialogs.AnswerMessageBox(platform::kAnswerYes);
+  ASSERT_TRUE(Clear_Click(sheet, dialogs));
+  preview = PreviewWorksheet(sheet, vars, false, dialogs);
+  ASSERT_TRUE(preview.document.has_value());
+  EXPECT_EQ(dialogs.Calls().size(), 2u);
+  EXPECT_FALSE(platform::FindText(*preview.document, "$ 6,000"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "income/ui/IncomeWindow.h"
 #include "platform/ui/ControlCaption.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/TabControl.h"
 #include "shell/ui/Program.h"
 
 namespace casefile::ui {
@@ -64,6 +65,15 @@ void WindowCaseFields::ShowEntry(const ControlRef& c) {
   }
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();
+}
+
+bool WindowCaseFields::Shown(const ControlRef& c) const {
+  platform::ui::Form* window = Window(c.window);
+  const QWidget* control = window ? window->Control(express::ControlLabel(c.name, c.index)) : nullptr;
+  if (!control) return false;
+  for (const QWidget* w = control; w && w != window; w = w->parentWidget())
+    if (w->isHidden() && !qobject_cast<const platform::ui::TabControl*>(w->parentWidget())) return false;
+  return true;
 }
 
 void WindowCaseFields::SetText(const ControlRef& c, const QString& text) {

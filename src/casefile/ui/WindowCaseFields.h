@@ -36,6 +36,9 @@ class WindowCaseFields final : public CaseFields {
   // The Express screen shown in front, or the worksheet as its button opens
   // it; the box focused and its text selected.
   void ShowEntry(const ControlRef& control) override;
+  // Hidden neither itself nor by a frame or column of its window; a page of
+  // a tab control that is not in front does not hide it.
+  bool Shown(const ControlRef& control) const override;
 
  private:
   platform::ui::Form* Window(const QString& name) const;

@@ -95,7 +95,9 @@ void Form1::ConnectRuns() {
     for (const ExpressAmountBox& b : kExpressAmountBoxes) {
       auto* box = qobject_cast<QLineEdit*>(Control(QLatin1String(b.name)));
       const platform::ui::AmountLimitGuard* guard = platform::ui::AmountLimitGuard::Of(box);
-      if (guard && guard->HoldsRefusedEntry())
+      // A box the screen does not show (the transfer the calculation order
+      // does not use) is read by no run, and the user could not correct it.
+      if (guard && box->isVisibleTo(this) && guard->HoldsRefusedEntry())
         return {platform::RefusalMessage(guard->Reading(),
                                          windowTitle() + QStringLiteral(", ") + platform::ui::ControlCaption(box)),
                 QLatin1String(b.name)};

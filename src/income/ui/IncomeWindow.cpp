@@ -146,7 +146,7 @@ void IncomeWindow::KeepRule(const AmountField& f) {
   const AmountReading r = Box(f)->Reading();
   if (r.refused()) return;  // left for the user to correct
   if (r.isAmount()) {
-    Box(f)->setText(FormatAmount(in_.*f.variable, kDeductionPattern));
+    Box(f)->setText(FormatDeduction(in_.*f.variable));
   } else {
     Box(f)->setText(QStringLiteral("$"));
     in_.*f.variable = 0;

@@ -22,7 +22,6 @@
 #include "casefile/ui/CaseFileMenus.h"
 #include "express/ExpressAmountBoxes.h"
 #include "express/ui/Form1.h"
-#include "income/IncomeFields.h"
 #include "income/ui/AmountBox.h"
 #include "income/ui/IncomeWindow.h"
 #include "income/ui/IncomeWindowFixture.h"
@@ -191,7 +190,10 @@ TEST_F(CaseFileRulesTest, AnEntryABoxRefusesStopsEveryCommandThatReadsItsWindow)
     ASSERT_NE(box, nullptr) << p->control;
     const bool express = IsWindow(*p, {"Form1"});
     // (The Express screen shows one of its two transfers, as the calculation
-    // order says; the income and business windows read the boxes they show.)
+    // order says: the other is read by no run and saved as it stands,
+    // CaseFileCommands.SaveStopsFirstOnAnEntryABoxRefuses; the income and
+    // business windows read the boxes they show.)
+    if (express && !box->isVisibleTo(&e)) continue;
     if (auto* w = qobject_cast<IncomeWindow*>(box->window())) {
       ASSERT_TRUE(box->isVisibleTo(w->SSTab1->Page(w->SSTab1->PageOf(box)))) << p->control;  // on its tab
     } else if (!express) {
@@ -275,12 +277,7 @@ TEST_F(CaseFileRulesTest, EveryFigureABoxTakesIsSavedAndOpenedBackEqual) {
     QLineEdit* box = BoxOf(*p);
     ASSERT_NE(box, nullptr) << p->control;
     const bool negative = casefile::SignOf(*p) == AmountSign::MayBeNegative && n % 2 == 0;
-    // The income windows' adjustment, credit and deduction boxes show whole
-    // dollars; every other box shows the cents typed.
-    const income::AmountField* field =
-        IsWindow(*p, {"Form13", "Form14"}) ? income::FindAmountField(QLatin1String(p->control).mid(5), p->index) : nullptr;
-    const double cents = field && field->tab != 0 ? 0 : 0.89;
-    const double figure = (n % 3 == 0 ? platform::kLargestAmount : 1234567 + cents + n) * (negative ? -1 : 1);
+    const double figure = (n % 3 == 0 ? platform::kLargestAmount : 1234567.89 + n) * (negative ? -1 : 1);
     ++n;
     box->setFocus(Qt::TabFocusReason);
     incometest::Type(box, QString::number(figure, 'f', 2).toLatin1().constData());

@@ -174,7 +174,7 @@ TEST_F(IncomeWindowMethodsTest, AssignDeductVarsReadAndKeepRules) {
   Box(w, "ItemizedAmount")->setText("12000");
   w.AssignDeductVars();
   EXPECT_EQ(vars.Income.Claim.YrIRADeduct, 1234.56);
-  EXPECT_EQ(Box(w, "IRADeduct")->text(), "$ 1,235");
+  EXPECT_EQ(Box(w, "IRADeduct")->text(), "$ 1,234.56");  // kept to the cent
   EXPECT_EQ(Box(w, "Dues")->text(), "$");
   EXPECT_EQ(vars.Income.Claim.YrDues, 0);
   EXPECT_EQ(Box(w, "PensionPay")->text(), "letters");

@@ -556,8 +556,10 @@ TEST_F(WorksheetWindowTest, PreviewPrintsTheTotalsOfTheLinesAsTheyStand) {
 }
 
 // A sheet the calculation stops on prints nothing: its message, the focus on
-// the box it names, the worksheet and its bar in place.
+// the box it names, the worksheet and its bar in place. (A sheet with no
+// figure at all prints as the blank form.)
 TEST_F(WorksheetWindowTest, PreviewOfASheetTheCalculationStopsOnPrintsNothing) {
+  ExpressFixture::Retype(run.Box(Box::WS1f), "$ 4,000");
   dialogs.AnswerMessageBox(platform::kAnswerOk);
   sheet.PreviewPrintWS->trigger();
   const auto calls = dialogs.CallsOf(DialogKind::MessageBox);
