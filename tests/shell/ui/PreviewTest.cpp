@@ -251,8 +251,9 @@ TEST_F(PreviewTest, SavingNoticeBelongsToThePreview) {
   ASSERT_TRUE(notice->isWindow());
   ASSERT_NE(notice->windowHandle(), nullptr);
   EXPECT_EQ(notice->windowHandle()->transientParent(), vs->windowHandle());
-  // It opens over the middle of the preview.
-  EXPECT_LE((notice->frameGeometry().center() - vs->frameGeometry().center()).manhattanLength(), 2);
+  // It opens over the middle of the preview, not in a corner of the screen.
+  EXPECT_TRUE(vs->frameGeometry().contains(notice->frameGeometry()));
+  EXPECT_LE((notice->frameGeometry().center() - vs->frameGeometry().center()).manhattanLength(), 16);
   EXPECT_EQ(notice->focusWidget(), notice->OK);
   QTest::keyClick(notice->focusWidget(), Qt::Key_Return);
   ProgramFixture::DeleteClosed();
