@@ -115,6 +115,7 @@ SequentialValue ServiceValue(const SequentialValue& v) {
 
 SequentialError Refusal(const QString& path, const Position& p, const QString& name, const SequentialValue& v,
                         const QString& what) {
+  if (!v.readable()) return platform::NotADataFile(path, p.position);
   SequentialError e;
   e.kind = SequentialError::Kind::WrongKind;
   e.path = path;

@@ -12,13 +12,13 @@
 // (ClaimantPossession11, OtherPossession11).
 namespace express {
 
-// A key released in one of the four boxes. As in the parenting-time window,
-// `textBefore` is the text before the key: an unchanged text converts nothing.
-// Otherwise ClaimYrOvernights / PayerYrOvernights follow the box and the other
-// three boxes are rewritten (then the share check runs on PercentOfTimeValue).
-// Returns whether it converted.
-bool ConvertTimeSharing(ExpressFields& form1, casevars::ExpressVars& ev, Prompter& prompter,
-                        TimeBox box, const QString& textBefore);
+// A key released in one of the four boxes (pressed in it: any key, a
+// navigation key too). The boxes take no typing: the key converts from the
+// text the box shows (a parenting-time result or a case file's text),
+// changed or not. ClaimYrOvernights / PayerYrOvernights follow the box and
+// the other three boxes are rewritten (then the share check runs on
+// PercentOfTimeValue).
+void ConvertTimeSharing(ExpressFields& form1, casevars::ExpressVars& ev, Prompter& prompter, TimeBox box);
 
 // The change handling of PercentOfTimeValue: a text that is not a share from 0
 // to 1 brings up the "Entry Error" notice; the text stays. Returns whether it

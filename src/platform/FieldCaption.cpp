@@ -21,6 +21,59 @@ bool OnOneRow(const QRectF& a, const QRectF& b) {
          (b.top() <= a.center().y() && a.center().y() <= b.bottom());
 }
 
+// Whether `next` carries on `words`: it goes on with a small letter, or
+// closes a parenthesis the wording left open.
+bool CarriesOn(const QString& words, const QString& next) {
+  if (next.isEmpty()) return false;
+  return next.front().isLower() || words.count(u'(') > words.count(u')');
+}
+
+// A text's wording with the texts that carry it on: each standing just
+// under the one before, from the same left edge, on a row with no entry box
+// of its own.
+QString WholeWording(const CaptionText& first, std::span<const CaptionText> texts, std::span<const QRectF> entries,
+                     double slack) {
+  QString words = CleanCaption(first.text);
+  const CaptionText* last = &first;
+  for (;;) {
+    const CaptionText* next = nullptr;
+    for (const CaptionText& t : texts) {
+      const double gap = t.rect.top() - last->rect.bottom();
+      if (&t == last || std::abs(t.rect.left() - first.rect.left()) > slack || gap < -slack ||
+          gap > last->rect.height() * 0.5 || !CarriesOn(words, CleanCaption(t.text)))
+        continue;
+      bool ownRow = false;
+      for (const QRectF& entry : entries) ownRow = ownRow || OnOneRow(entry, t.rect);
+      if (!ownRow) next = &t;
+    }
+    if (!next) return words;
+    words += u' ' + CleanCaption(next->text);
+    last = next;
+  }
+}
+
+// How a message quotes a wording: whole while it is short; a paragraph by
+// its title, the first sentence, cut after a word (not a short joining word)
+// within kLongestTitle characters, "\u2026" marking the cut. No closing period.
+QString Title(QString words) {
+  constexpr qsizetype kLongestTitle = 120;
+  if (words.size() > kLongestTitle) {
+    static const QRegularExpression sentenceEnd(QStringLiteral("[a-z)]{2}[.?!] (?=[A-Z])"));
+    const QRegularExpressionMatch end = sentenceEnd.match(words);
+    if (end.hasMatch()) words.truncate(end.capturedEnd() - 1);
+  }
+  if (words.size() > kLongestTitle) {
+    QStringList kept = words.left(kLongestTitle + 1).split(u' ');
+    kept.removeLast();  // a word cut, or the blank after the last whole word
+    while (kept.size() > 1 && kept.back().size() <= 3) kept.removeLast();
+    words = kept.join(u' ');
+    while (!words.isEmpty() && !words.back().isLetterOrNumber() && words.back() != u')') words.chop(1);
+    return words + QChar(0x2026);
+  }
+  if (words.endsWith(u'.') && !IsLineNumber(words)) words.chop(1);
+  return words;
+}
+
 // The text standing in the row of `box`, to its left (the one most level
 // with it, the nearest of those): the caption, and whether it is a leader of
 // dots that leads to the box.
@@ -46,7 +99,7 @@ Row RowCaption(const QRectF& box, std::span<const CaptionText> texts, std::span<
       slot = &t;
   }
   if (!wording) return {number ? CleanCaption(number->text) : QString()};
-  const QString words = CleanCaption(wording->text);
+  const QString words = WholeWording(*wording, texts, entries, slack);
   // A leader of dots leads to the first box of its row after it.
   bool leader = wording->text.trimmed().endsWith(QStringLiteral("..."));
   for (const QRectF& other : entries)
@@ -110,10 +163,11 @@ QString FieldCaption(const QRectF& box, std::span<const CaptionText> texts, std:
     const QString above = NextLineCaption(box, texts, false);
     if (!above.isEmpty()) return above;
   }
-  if (row.leader) return row.caption;
+  const QString title = Title(row.caption);
+  if (row.leader) return title;
   const QString heading = ColumnHeading(box, texts, entries, slack);
-  if (heading.isEmpty() || row.caption.endsWith(heading)) return row.caption;
-  return row.caption.isEmpty() ? heading : row.caption + QStringLiteral(", ") + heading;
+  if (heading.isEmpty() || row.caption.endsWith(heading)) return title;
+  return title.isEmpty() ? heading : title + QStringLiteral(", ") + heading;
 }
 
 }  // namespace platform

@@ -34,6 +34,9 @@ QString CleanCaption(const QString& text);
 //   first box of the row after the leader's start),
 //   followed by the heading of its column: the nearest text that may head
 //   it over it, spanning its middle and no wider than a box and a third.
+// The caption is quoted whole (a wording with the texts under it that carry
+// it on) and tidy (CleanCaption, no closing period); a long paragraph by its
+// title: its first sentence, cut after a word with "\u2026" where still long.
 // Empty when no text captions the box.
 QString FieldCaption(const QRectF& box, std::span<const CaptionText> texts, std::span<const QRectF> entries);
 

@@ -115,6 +115,12 @@ class Scanner {
     error_.slot = slot;
     error_.line = line;
     error_.badText = fromAnsi(QByteArrayView(in_).sliced(from, to - from));
+    if (!IsReadableText(error_.badText)) {
+      const SequentialError foreign = NotADataFile(path_, slot);
+      error_.kind = foreign.kind;
+      error_.message = foreign.message;
+      return std::nullopt;
+    }
     const QString problem = what.arg(ReadableExcerpt(error_.badText));
     error_.message =
         slot == 1 ? QStringLiteral("The file \"%1\" is not a data file of this program: "
@@ -141,7 +147,15 @@ const SequentialValue& SequentialRecord::at(int slot) const {
   return slot >= 1 && slot <= count() ? values_[slot - 1] : kEmpty;
 }
 
+SequentialError NotADataFile(const QString& path, int slot) {
+  SequentialError e = fileError(SequentialError::Kind::NotThisFormat, path,
+                                QStringLiteral("The file \"%1\" is not a data file of this program.").arg(path));
+  e.slot = slot;
+  return e;
+}
+
 SequentialError SequentialRecord::wrongKind(int slot, const QString& wanted) const {
+  if (!at(slot).readable()) return NotADataFile(path_, slot);
   SequentialError e = fileError(
       SequentialError::Kind::WrongKind, path_,
       QStringLiteral("Value %1 of the file \"%2\" should be %3, but it is %4.")

@@ -65,6 +65,11 @@ struct SequentialError {
   QString message;    // one sentence or two for the user, naming the file and the place
 };
 
+// The error for a file whose value at `slot` (0: none in particular) is no
+// readable text, as the bytes of a file of another kind read: the file is
+// said not to be a data file of this program, its bytes not quoted.
+SequentialError NotADataFile(const QString& path, int slot = 0);
+
 // A value, or the error that took its place.
 template <typename T>
 class SequentialResult {

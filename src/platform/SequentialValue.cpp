@@ -185,4 +185,8 @@ QString SequentialValue::describeBriefly() const {
   return describe();
 }
 
+bool SequentialValue::readable() const {
+  return (kind_ != Kind::Text && kind_ != Kind::Number) || IsReadableText(text_);
+}
+
 }  // namespace platform

@@ -77,6 +77,9 @@ class SequentialValue {
   // The same for a message: a text shortened to a readable excerpt of its
   // first line (ReadableExcerpt, TextHelpers.h).
   QString describeBriefly() const;
+  // Whether a message may quote the value: a text or number that reads as
+  // text (IsReadableText, TextHelpers.h); the other kinds always.
+  bool readable() const;
 
   bool operator==(const SequentialValue& other) const = default;
 

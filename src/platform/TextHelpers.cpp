@@ -51,4 +51,19 @@ QString ReadableExcerpt(QStringView text, qsizetype most) {
   return cut ? out + QStringLiteral("...") : out;
 }
 
+bool IsReadableText(QStringView text) {
+  static const QString kTypographic = QStringLiteral("\u2018\u2019\u201c\u201d\u2013\u2014\u20ac");
+  for (const QChar c : text) {
+    if (c == u'\t' || c == u'\r' || c == u'\n') continue;
+    if (c.unicode() < 0x80) {
+      if (!c.isPrint()) return false;
+      continue;
+    }
+    if (c.isLetterOrNumber() || c.isMark() || c.category() == QChar::Separator_Space || kTypographic.contains(c))
+      continue;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace platform

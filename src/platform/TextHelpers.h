@@ -24,4 +24,11 @@ void RemoveParenthesisChars(QString& text);
 // shows, are left out), at most `most` of them, "..." where it was cut.
 QString ReadableExcerpt(QStringView text, qsizetype most = 40);
 
+// Whether `text` reads as text, as a message may quote it: letters and digits
+// of any script, blanks, line ends, the printable ASCII signs and the
+// typographic quotes, dashes and euro sign; no control character, no other
+// sign or symbol (as bytes of a file of another kind decode to:
+// "ñ›œûNlG‹¼•1í¶…").
+bool IsReadableText(QStringView text);
+
 }  // namespace platform

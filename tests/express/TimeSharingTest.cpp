@@ -23,7 +23,7 @@ TEST_P(TimeSharingConversions, RewritesTheOtherThreeBoxes) {
   const ConversionCase& c = GetParam();
   ExpressCase x;
   x.form1.SetText(TimeBoxName(c.box), QLatin1String(c.text));
-  EXPECT_TRUE(ConvertTimeSharing(x.form1, x.cv.Express, x.prompter, c.box, "5"));
+  ConvertTimeSharing(x.form1, x.cv.Express, x.prompter, c.box);
   EXPECT_EQ((QStringList{x.form1.Text("ClaimDays"), x.form1.Text("PayerDays"),
                          x.form1.Text("PayerPerCent"), x.form1.Text("PercentOfTimeValue")}),
             c.shown);
@@ -54,15 +54,6 @@ TEST(TimeSharing, ShareNoticeLeavesTheText) {
   EXPECT_EQ(x.form1.Text("PercentOfTimeValue"), QStringLiteral("1.5"));
   EXPECT_EQ(x.form1.Focus, QString());
   EXPECT_EQ(x.OnlyMessage().title, QStringLiteral("Entry Error"));
-}
-
-TEST(TimeSharing, UneditedBoxConvertsNothing) {
-  ExpressCase x;
-  x.form1.SetText("PercentOfTimeValue", ".274");
-  x.cv.Express.Claim.YrOvernights = 100;
-  EXPECT_FALSE(ConvertTimeSharing(x.form1, x.cv.Express, x.prompter, TimeBox::PercentOfTimeValue, ".274"));
-  EXPECT_EQ(x.cv.Express.Claim.YrOvernights, 100.f);
-  EXPECT_EQ(x.form1.Text("ClaimDays"), QString());
 }
 
 TEST(TimeSharing, PossessionCounts) {

@@ -243,7 +243,8 @@ TEST(SequentialFile, DamagedValuesAreReportedWithTheirPlace) {
       {"quote inside a text", "\"a\",\"say \"hi\" now\",3", ErrorKind::DamagedValue, 2, 1,
        "\"say \"hi\" now\""},
       {"lower-case Boolean", "1,#true#", ErrorKind::DamagedValue, 2, 1, "#true#"},
-      {"zero byte in a text", QByteArray("1,\"a\0b\"", 7), ErrorKind::DamagedValue, 2, 1,
+      // Not text: not quoted, the file is not one of this program's.
+      {"zero byte in a text", QByteArray("1,\"a\0b\"", 7), ErrorKind::NotThisFormat, 2, 1,
        QByteArray("\"a\0b\"", 5)},
       {"foreign file", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", ErrorKind::NotThisFormat, 1, 1, "%PDF-1.4"},
   };
@@ -263,29 +264,40 @@ TEST(SequentialFile, DamagedValuesAreReportedWithTheirPlace) {
             "quoted text, #TRUE# nor #FALSE#.");
 }
 
-// A damaged or foreign file's message quotes a short, readable excerpt of
-// the bad value: its first line, printable characters only, at most 40 of
-// them and "..." where it was cut.
-TEST(SequentialFile, BadValuesAreQuotedAsAShortReadableExcerpt) {
+// A damaged or foreign file's message quotes a short excerpt of the bad
+// value when it reads as text: its first line, at most 40 characters and
+// "..." where it was cut. Bytes that do not read as text (a file of another
+// kind, a damaged one) are not quoted: the file is not a data file of this
+// program.
+TEST(SequentialFile, BadValuesAreQuotedOnlyWhenTheyReadAsText) {
+  const QString foreign = "The file \"case.pvx\" is not a data file of this program.";
   const struct {
     const char* name;
     QByteArray bytes;
-    const char* quoted;
+    QString message;  // whole, or a part of it
   } cases[] = {
-      {"control and undefined bytes", QByteArray("1,\x01\x02\x7f\x81" "abc\x90\x1b,3"), "\"abc\" is neither"},
       {"a text running over lines", "1,\"first line\r\nsecond line\"x,3", "quote of a text: \"first line...."},
       {"a long run of bytes", "1," + QByteArray(300, 'x') + ",3", "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
-      {"a foreign file", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "(\"\u2030PNG\" is neither"},
+      {"accented letters", "1,Jos\xe9 M\xfcller,3", "\"Jos\u00e9 M\u00fcller\" is neither"},
+      {"control and undefined bytes", QByteArray("1,\x01\x02\x7f\x81" "abc\x90\x1b,3"), foreign},
+      {"random bytes", "\xf1\x9b\x9c\xfbNlG\x8b\xbc\x95" "1\xed\xb6\x85", foreign},
+      {"a foreign file", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", foreign},
   };
   for (const auto& c : cases) {
     const auto result = parseSequential(c.bytes, 100, "case.pvx");
     ASSERT_FALSE(result.ok()) << c.name;
     const QString& message = result.error().message;
-    EXPECT_TRUE(message.contains(QString::fromUtf8(c.quoted))) << c.name << ": " << message.toStdString();
-    for (const QChar ch : message)
-      EXPECT_TRUE(ch.isPrint() && (ch.unicode() < 0x7f || ch.unicode() >= 0xa0)) << c.name << ": " << int(ch.unicode());
+    if (c.message == foreign) {
+      EXPECT_EQ(message, foreign) << c.name;
+      EXPECT_EQ(result.error().kind, ErrorKind::NotThisFormat) << c.name;
+    }
+    EXPECT_TRUE(message.contains(c.message)) << c.name << ": " << message.toStdString();
     EXPECT_LT(message.size(), 160) << c.name;
   }
+  // A value read as the wrong kind is quoted the same way.
+  const SequentialRecord record = parsed("\"\xf1\x9b\x9c\xfb\x8b\",\"Jos\xe9\"");
+  EXPECT_EQ(record.int16At(1).error().message, "The file \"test.dat\" is not a data file of this program.");
+  EXPECT_TRUE(record.int16At(2).error().message.contains("the text \"Jos\u00e9\"")) << record.int16At(2).error().message.toStdString();
 }
 
 TEST(SequentialFile, TypedReadingReportsSlotAndKind) {

@@ -1,46 +1,115 @@
+// A web page goes to the desktop's browser; a desktop without one is told
+// apart from a browser that does not start.
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
-#include <QObject>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
 #include <QUrl>
 
 #include "platform/ScriptedDialogs.h"
 #include "platform/WebPage.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
-// Stands in for the desktop's browser.
-class FakeBrowser : public QObject {
-  Q_OBJECT
- public:
-  FakeBrowser() { QDesktopServices::setUrlHandler("https", this, "open"); }
-  ~FakeBrowser() override { QDesktopServices::unsetUrlHandler("https"); }
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
+using platform::BrowserAnswer;
+
+// A desktop of the test's own: PATH and BROWSER set for the test, put back after.
+struct Desktop {
+  QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER");
+  QString folder = testenv::scratchFolder() + QStringLiteral("/desktop");
+  Desktop() {
+    QDir().mkpath(folder);
+    qputenv("PATH", QFile::encodeName(folder));
+    qunsetenv("BROWSER");
+  }
+  ~Desktop() {
+    qputenv("PATH", path);
+    if (browser.isNull()) qunsetenv("BROWSER");
+    else qputenv("BROWSER", browser);
+  }
+  // A program of the desktop: a shell script.
+  QString Program(const QString& name, const QByteArray& body) const {
+    const QString file = folder + u'/' + name;
+    QFile script(file);
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\n" + body + "\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    return file;
+  }
+  // A program that writes the address it was given into `opened`.
+  QString Opener(const QString& name) const {
+    return Program(name, "printf '%s' \"$1\" > '" + QFile::encodeName(folder) + "/opened'");
+  }
+  QString Opened() const {
+    QFile file(folder + QStringLiteral("/opened"));
+    for (QDeadlineTimer deadline(5000); !file.exists() && !deadline.hasExpired();) QThread::msleep(10);
+    QThread::msleep(50);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+  }
 };
 
+const QUrl kPage(QStringLiteral("https://www.example.com/update.htm?Ver=4.6"));
+
+TEST(DesktopBrowser, TheBrowserNamedByTheDesktopTakesTheAddress) {
+  Desktop desktop;
+  qputenv("BROWSER", QFile::encodeName(desktop.Opener(QStringLiteral("browser"))));
+  EXPECT_EQ(platform::LaunchDesktopBrowser(kPage), BrowserAnswer::Opened);
+  EXPECT_EQ(desktop.Opened(), kPage.toString());
+}
+
+TEST(DesktopBrowser, TheDesktopsOpenerTakesTheAddressWhenAProgramOpensItsKind) {
+  Desktop desktop;
+  desktop.Opener(QStringLiteral("xdg-open"));
+  desktop.Program(QStringLiteral("xdg-mime"), "echo web-browser.desktop");
+  EXPECT_EQ(platform::LaunchDesktopBrowser(kPage), BrowserAnswer::Opened);
+  EXPECT_EQ(desktop.Opened(), kPage.toString());
+}
+
+TEST(DesktopBrowser, NoBrowserWithoutAnOpenerOrWithoutAProgramForWebPages) {
+  Desktop desktop;
+  EXPECT_EQ(platform::LaunchDesktopBrowser(kPage), BrowserAnswer::NoBrowser);
+  desktop.Opener(QStringLiteral("xdg-open"));
+  desktop.Program(QStringLiteral("xdg-mime"), "exit 0");
+  EXPECT_EQ(platform::LaunchDesktopBrowser(kPage), BrowserAnswer::NoBrowser);
+  EXPECT_FALSE(QFile::exists(desktop.folder + QStringLiteral("/opened")));
+}
+
+TEST(OpenWebPage, EachAnswerOfTheDesktopIsReportedInItsOwnWords) {
+  const struct {
+    BrowserAnswer answer;
+    const char* prompt;
+    const char* title;
+  } cases[] = {
+      {BrowserAnswer::Opened, nullptr, nullptr},
+      {BrowserAnswer::NoBrowser, "Could not find your Browser", "Browser Not Found"},
+      {BrowserAnswer::LaunchFailed, "Web Page Not Opened", "URL Failed"},
+  };
+  for (const auto& c : cases) {
+    platform::ScriptedDialogs dialogs;
+    QList<QUrl> asked;
+    if (c.prompt) dialogs.AnswerMessageBox(platform::kAnswerOk);
+    EXPECT_EQ(platform::OpenWebPage(kPage.toString(), dialogs,
+                                    [&](const QUrl& url) {
+                                      asked << url;
+                                      return c.answer;
+                                    }),
+              !c.prompt);
+    EXPECT_EQ(asked, QList<QUrl>{kPage});
+    if (!c.prompt) {
+      EXPECT_TRUE(dialogs.Calls().empty());
+      continue;
+    }
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].prompt, c.prompt);
+    EXPECT_EQ(dialogs.Calls()[0].title, c.title);
+    EXPECT_EQ(dialogs.Calls()[0].buttons, platform::kBoxExclamation);
+    EXPECT_FALSE(dialogs.Failed());
+  }
+}
+
 }  // namespace
-
-TEST(OpenWebPage, HandsTheAddressToTheBrowser) {
-  FakeBrowser browser;
-  platform::ScriptedDialogs dialogs;
-  EXPECT_TRUE(platform::OpenWebPage("https://www.example.com/update.htm?Ver=4.6", dialogs));
-  ASSERT_EQ(browser.opened.size(), 1);
-  EXPECT_EQ(browser.opened[0].query(), "Ver=4.6");
-  EXPECT_EQ(browser.opened[0].host(), "www.example.com");
-  EXPECT_TRUE(dialogs.Calls().empty());
-}
-
-TEST(OpenWebPage, FailureIsReportedInTheMessageBox) {
-  platform::ScriptedDialogs dialogs;
-  dialogs.AnswerMessageBox(platform::kAnswerOk);
-  EXPECT_FALSE(platform::OpenWebPage("", dialogs));
-  ASSERT_EQ(dialogs.Calls().size(), 1u);
-  EXPECT_EQ(dialogs.Calls()[0].prompt, "Web Page Not Opened");
-  EXPECT_EQ(dialogs.Calls()[0].title, "URL Failed");
-  EXPECT_EQ(dialogs.Calls()[0].buttons, 48);
-  EXPECT_FALSE(dialogs.Failed());
-}
-
-#include "WebPageTest.moc"

@@ -40,10 +40,15 @@ TEST(GuidelinesTextTest, MissingFileGivesAnEmptyPage) {
 TEST(GuidelinesTextTest, ShippedTextExplainsTheMethod) {
   const platform::Document doc =
       worksheet::GuidelinesTextDocument(QDir::cleanPath(testenv::dataFile(".") + "/../../resources"));
+  // The words as they read, whichever face breaks the lines where.
+  QString words;
+  for (const platform::Page& page : doc.pages)
+    for (const platform::TextRun* run : page.textRuns()) words += run->text + u' ';
+  words = words.simplified();
   for (const char* text : {"How the Child Support Guidelines Worksheet is figured", "73 overnights", "line 21",
                            "multiplied by each parent's income percentage (line 11)",
                            "multiplied by the same percentages (line 6)"})
-    EXPECT_TRUE(platform::FindText(doc, text)) << text;
+    EXPECT_TRUE(words.contains(QLatin1String(text))) << text;
   EXPECT_FALSE(platform::FindText(doc, "divided by the"));  // lines 6 and 11 multiply
 }
 

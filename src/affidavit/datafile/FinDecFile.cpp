@@ -111,6 +111,7 @@ platform::SequentialResult<FinDecFile> Accept(platform::SequentialRecord record)
     file.mode = kLongForm;
   } else {
     const auto flag = record.at(kFinDecFlagSlot).toInt16();
+    if (!flag && !record.at(kFinDecFlagSlot).readable()) return platform::NotADataFile(record.path(), kFinDecFlagSlot);
     if (!flag)
     {
       SequentialError error;

@@ -77,6 +77,12 @@ QLineEdit* CalculatorWindow::AddAmountBox(const char* name, QWidget* in, double 
   return box;
 }
 
+QLineEdit* CalculatorWindow::AddRateBox(const char* name, QWidget* in, double left, double top, double width) {
+  QLineEdit* box = AddBox(name, in, left, top, width);
+  platform::ui::AmountLimitGuard::AttachBounds(box, [](const QString&) { return QString(); }, program_.Dialogs);
+  return box;
+}
+
 QRadioButton* CalculatorWindow::AddOption(const char* name, QWidget* in, double left, double top, double width,
                                           const char* caption) {
   return add<QRadioButton>(QString::fromLatin1(name), in, left, top, width, 255, QString::fromLatin1(caption));

@@ -37,8 +37,7 @@ bool Form1::TimeBoxKey(QObject* watched, QEvent* event) {
                                                    {PayerPerCent, TimeBox::PayerPerCent}};
   for (const auto& [box, kind] : boxes) {
     if (watched != box) continue;
-    if (const std::optional<QString> before = timeBoxKeys_.Track(box, event))
-      ConvertTimeSharing(fields_, program_.Case.Express, prompter_, kind, *before);
+    if (timeBoxKeys_.Track(box, event)) ConvertTimeSharing(fields_, program_.Case.Express, prompter_, kind);
     return true;
   }
   return false;

@@ -50,13 +50,21 @@ AmountLimitGuard* AmountLimitGuard::Of(const QLineEdit* box) {
 
 AmountReading AmountLimitGuard::Reading() const { return ReadAmount(box_->text(), sign_); }
 
+QString AmountLimitGuard::Refusal() const {
+  const QString own = refusal_(box_->text());
+  if (!own.isEmpty()) return own;
+  // How large a figure the box takes is its refusal's to say (the amount
+  // limit, or the box's own bounds).
+  const AmountReading reading = Reading();
+  return reading.kind == AmountReading::TooLarge ? QString() : RefusalMessage(reading);
+}
+
 bool AmountLimitGuard::HoldsRefusedEntry() const {
-  return dialogs_ && !box_->isReadOnly() && Reading().refused();
+  return dialogs_ && !box_->isReadOnly() && !Refusal().isEmpty();
 }
 
 void AmountLimitGuard::Refuse(const QString& place) {
-  const AmountReading reading = Reading();
-  const QString message = place.isEmpty() ? RefusalMessage(reading) : RefusalMessage(reading, place);
+  const QString message = place.isEmpty() ? Refusal() : QStringLiteral("%1: %2").arg(place, Refusal());
   if (dialogs_) dialogs_->ShowMessageBox(message, kBoxOk, QString::fromLatin1(kEntryErrorTitle));
   box_->setFocus(Qt::OtherFocusReason);
   box_->selectAll();
@@ -92,6 +100,8 @@ AmountLimitGuard* AmountLimitGuard::AttachBounds(QLineEdit* box, std::function<Q
     if (guard->TakeBackTooLarge())
       dialogs.ShowMessageBox(message, kBoxOk, QString::fromLatin1(kEntryErrorTitle));
   });
+  guard->dialogs_ = &dialogs;
+  box->installEventFilter(guard);
   return guard;
 }
 

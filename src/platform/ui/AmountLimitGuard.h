@@ -41,7 +41,10 @@ class AmountLimitGuard : public QObject {
   // Bounds of the box's own in place of the amount limit: `refusal` gives the
   // message for a text the box refuses (empty when it takes it); an edit to
   // such a text is taken back the same way and its message shown as an
-  // "Entry Error" in `dialogs`.
+  // "Entry Error" in `dialogs`. As it is left, the box refuses what
+  // `refusal` refuses and, as Attach's box does, a text that is neither a
+  // number nor blank. A box bounded only by its calculation's own check
+  // gives a `refusal` that refuses nothing.
   static AmountLimitGuard* AttachBounds(QLineEdit* box, std::function<QString(const QString& text)> refusal,
                                         Dialogs& dialogs);
 
@@ -61,13 +64,15 @@ class AmountLimitGuard : public QObject {
   AmountSign Sign() const { return sign_; }
   // The box's text read by its rule.
   AmountReading Reading() const;
+  // The message for the box's text when its rule refuses it; empty when not.
+  QString Refusal() const;
   // Whether the box (one that refuses as it is left, not read-only) holds a
   // text its rule refuses, however the text got there (typed and never left,
   // opened from a file).
   bool HoldsRefusedEntry() const;
   // Refuses the held entry as leaving the box does: the "Entry Error" (its
-  // message behind "<place>: " when `place` is given), the focus back and the
-  // text selected.
+  // message, Refusal, behind "<place>: " when `place` is given), the focus
+  // back and the text selected.
   void Refuse(const QString& place = {});
   // The first of `boxes` whose guard holds a refused entry; null when none.
   static AmountLimitGuard* FirstHoldingRefusedEntry(std::span<QLineEdit* const> boxes);

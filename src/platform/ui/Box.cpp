@@ -131,16 +131,6 @@ void Box::Prepare(const QString& prompt, int16_t buttons, const QString& title) 
   Command1.setFocus();  // the default button has the focus when the box opens
 }
 
-void Box::CentreOn(const QWidget* over) {
-  const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->availableGeometry() : QRect();
-  const QSize outer(static_cast<int>(std::lround(Width(this) / TwipsPerPixelX())),
-                    static_cast<int>(std::lround(Height(this) / TwipsPerPixelY())));
-  const QPoint place = CentredBoxPlace(outer, over ? over->frameGeometry() : QRect(), area);
-  SetLeft(this, place.x() * TwipsPerPixelX());
-  SetTop(this, place.y() * TwipsPerPixelY());
-}
-
 void Box::Box_Command1_Click() { answerBy(Command1, QLatin1String("Yes"), kAnswerYes); }
 
 void Box::Box_Command2_Click() { answerBy(Command2, QLatin1String("No"), kAnswerNo); }

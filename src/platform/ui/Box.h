@@ -28,11 +28,6 @@ class Box : public Form {
   // Captions the buttons, sizes the box to the prompt and puts the prompt in.
   void Prepare(const QString& prompt, int16_t buttons, const QString& title);
 
-  // Places the box, as sized, centred on `over` (the window the message
-  // concerns) or, without one, on the screen, and always within the screen's
-  // work area.
-  void CentreOn(const QWidget* over);
-
   void Box_Command1_Click();
   void Box_Command2_Click();
 

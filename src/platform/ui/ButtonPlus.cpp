@@ -1,6 +1,7 @@
 #include "platform/ui/ButtonPlus.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -57,6 +58,17 @@ bool ButtonPlus::SetBorderStyle(const QString& text) {
 bool ButtonPlus::event(QEvent* e) {
   if (e->type() == QEvent::DynamicPropertyChange) restyle();
   return QPushButton::event(e);
+}
+
+void ButtonPlus::mousePressEvent(QMouseEvent* e) {
+  // A click gives the button the focus before the press reaches it; when the
+  // focus is elsewhere by then, the box the focus left refused it.
+  const QWidget* focus = window()->focusWidget();
+  if (e->button() == Qt::LeftButton && (focusPolicy() & Qt::ClickFocus) && focus && focus != this) {
+    e->accept();
+    return;
+  }
+  QPushButton::mousePressEvent(e);
 }
 
 QString ButtonPlus::DisplayedCaption() const {

@@ -37,6 +37,11 @@ class ButtonPlus : public QPushButton {
 
  protected:
   bool event(QEvent* e) override;
+  // A press whose focus change was refused (a box that refuses its entry as
+  // it is left put up its "Entry Error", took the focus back, and the
+  // press's release went to that message) neither draws the button pressed
+  // nor leads to a click.
+  void mousePressEvent(QMouseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:

@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "platform/BoxLayout.h"
 #include "platform/ui/BoxTextFit.h"
 #include "platform/ui/ButtonPlus.h"
 
@@ -249,6 +250,17 @@ void Form::PlaceWindow() {
   if (!sizedBySystem())
     move(ToPixels(Prop(this, kLeft), twipsPerPixelX_), ToPixels(Prop(this, kTop), twipsPerPixelY_));
   if (isVisible()) KeepInWorkArea();
+}
+
+void Form::CentreOn(const QWidget* over) {
+  const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  QSize outer(static_cast<int>(std::lround(Width(this) / twipsPerPixelX_)),
+              static_cast<int>(std::lround(Height(this) / twipsPerPixelY_)));
+  if (byClientArea_) outer = outer.grownBy(FrameMargins());
+  const QPoint place = CentredBoxPlace(outer, over ? over->frameGeometry() : QRect(), area);
+  SetLeft(this, place.x() * twipsPerPixelX_);
+  SetTop(this, place.y() * twipsPerPixelY_);
 }
 
 void Form::KeepInWorkArea() {

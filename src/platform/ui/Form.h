@@ -157,6 +157,12 @@ class Form : public QWidget {
   // full-screen window is left to the window system.
   void PlaceWindow();
 
+  // Places the window, as sized, centred on `over` (the window it concerns:
+  // the message box's, a notice's owner) or, without one, on the screen, and
+  // always within the screen's work area. Takes effect when it is placed
+  // (PlaceWindow, showing).
+  void CentreOn(const QWidget* over);
+
   // A window opens inside the work area, frame and title bar included: one
   // that would reach past it is moved in (one larger than the area keeps its
   // top-left corner, and so its title bar, in view). Runs when the window is

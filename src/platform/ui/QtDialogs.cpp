@@ -193,9 +193,8 @@ std::optional<uint32_t> QtDialogs::ShowColorDialog(uint32_t initialColor) {
 }
 
 QString QtDialogs::BrowseForFolder(const QString& title) {
-  const QString path = QFileDialog::getExistingDirectory(
-      owner(), title, GetSpecialFolderPath(QStandardPaths::HomeLocation),
-      QFileDialog::ShowDirsOnly);
+  // The computer's root: every folder of the file system lies below it.
+  const QString path = QFileDialog::getExistingDirectory(owner(), title, QDir::rootPath(), QFileDialog::ShowDirsOnly);
   return path.isEmpty() ? QString() : QDir::cleanPath(path);
 }
 

@@ -225,6 +225,7 @@ void FormVS::SaveAsPDFile_Click() {
   if (notice) {
     BelongTo(*notice, *this, false);
     program_.FitFormToScreen(*notice);
+    notice->CentreOn(this);
     notice->show();
     notice->ShowSaving();
   }
@@ -232,10 +233,8 @@ void FormVS::SaveAsPDFile_Click() {
   const platform::OutputResult result = platform::SaveDocumentAsPdf(VS->Document(), *path);
   if (!result.ok()) {
     if (notice) notice->close();
-    program_.Dialogs.ShowMessageBox(
-        QStringLiteral("The document could not be saved as ") + QDir::toNativeSeparators(*path) +
-            QStringLiteral(". ") + result.error,
-        platform::kBoxExclamation, QStringLiteral("PDF File Not Saved"));
+    // The error names the file.
+    program_.Dialogs.ShowMessageBox(result.error, platform::kBoxExclamation, QStringLiteral("PDF File Not Saved"));
     return;
   }
   prefs::RememberFileFolder(*path);

@@ -78,6 +78,9 @@ TEST_F(AmountLimitTest, EveryAmountBoxRefusesATextThatIsNotANumberAsItIsLeft) {
       {"Form1", "ClaimDayCare"}, {"Form1", "OtherSpecial"},         {"Form9", "WS7af"},
       {"Form12", "S1(2)"},       {"Form122", "S3(0)"},              {"Form5", "NewClaimNet"},
       {"Form3", "NewAward"},     {"Form7", "PensionAmount"},
+      // Boxes bounded by their calculation's own check, or by bounds of their own.
+      {"Form3", "PresentValueDuration"}, {"Form3", "PresentValueTax"}, {"Form7", "DiscountRate"},
+      {"Form72t", "InterestRate"},       {"Form72t", "IraInterestRate"},
   };
   QWidget* shown = nullptr;  // each window shown once, for its rows
   for (const auto& b : boxes) {
@@ -101,12 +104,12 @@ TEST_F(AmountLimitTest, EveryAmountBoxRefusesATextThatIsNotANumberAsItIsLeft) {
     box->selectAll();
     const qsizetype before = Prompts().size();
     dialogs.AnswerMessageBox(platform::kAnswerOk);
-    QTest::keyClicks(box, "42,17O");
+    QTest::keyClicks(box, ".4,1O");
     QTest::keyClick(box, Qt::Key_Tab);
     ASSERT_EQ(Prompts().size(), before + 1);
     EXPECT_EQ(Prompts().back(), platform::NotANumberMessage());
     EXPECT_EQ(dialogs.CallsOf(platform::DialogKind::MessageBox).back().title, "Entry Error");
-    EXPECT_EQ(box->text().toStdString(), "42,17O");
+    EXPECT_EQ(box->text().toStdString(), ".4,1O");
     EXPECT_TRUE(box->hasFocus());
     // Blank is no entry: left without a word.
     box->selectAll();

@@ -91,7 +91,7 @@ TEST_F(CalculatorWindowsTest, FinancialCalculatorTypedEntriesGiveTheAnswer) {
 // earlier answer stays.
 TEST_F(CalculatorWindowsTest, FinancialCalculatorAnswerPastTheLargestAmount) {
   auto& w = Open<FormFin>("FormFin");
-  QTest::mouseClick(w.Option[6], Qt::LeftButton, {}, QPoint(6, 6));
+  QTest::mouseClick(w.Option[6], Qt::LeftButton, {}, QPoint(6, w.Option[6]->height() / 2));
   ASSERT_EQ(w.FinCalcMode, 7);
   const auto typeAll = [&w](std::initializer_list<const char*> texts) {
     std::size_t k = 0;

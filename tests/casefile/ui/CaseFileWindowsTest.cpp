@@ -382,6 +382,10 @@ TEST(CaseFileCaptions, BoxesAreNamedByTheirCaptionsAtEveryScreenSize) {
       {{"Form26", "BW2", 0}, "Claimant's Business Income, Business B, Employee W-2 Wages"},
       {{"Form9", "WSPet"}, "Worksheet, Petitioner"},
       {{"Form9", "WS7am"}, "Worksheet, 7a. Monthly Child Care Payments Actually Made, B. RESPONDENT"},
+      // A line's long instruction by its title, on one line.
+      {{"Form9", "WS7cm"},
+       "Worksheet, 7c. Other Payments/Credits Actually Made For Any Noncovered Medical, Dental And Prescription "
+       "Medication Expenses\u2026, B. RESPONDENT"},
   };
   for (const shell::ScreenInfo screen : {shell::ScreenInfo{800, 600, 15, 15}, shell::ScreenInfo{1024, 768, 15, 15},
                                          shell::ScreenInfo{1920, 1080, 15, 15}}) {
@@ -418,6 +422,10 @@ TEST_F(CaseFileWindowsTest, AFileHoldingAFigureNoBoxCouldHoldIsNotOpened) {
        "an amount above $999,999,999,999"},
       {104, "1E+13", "\"Worksheet, 5a. 100% of Monthly Child Care Costs, TOTAL\"", "an amount above $999,999,999,999"},
       {324, "$ 2,000,000,000,000.00", "\"Claimant's Business Income, Business A, Employee W-2 Wages\"",
+       "an amount above $999,999,999,999"},
+      {112, "$ 2,000,000,000,000.00",
+       "\"Worksheet, 7c. Other Payments/Credits Actually Made For Any Noncovered Medical, Dental And Prescription "
+       "Medication Expenses\u2026, B. RESPONDENT\"",
        "an amount above $999,999,999,999"},
   };
   casefile::CaseFileSession* session = casefile::ui::Session(program);

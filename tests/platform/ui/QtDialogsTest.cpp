@@ -80,12 +80,15 @@ TEST(QtDialogs, CancelledOpenDialogGivesNoFile) {
             std::nullopt);
 }
 
-TEST(QtDialogs, FolderPickerGivesThePathWithoutTrailingSeparator) {
+// The folder picker starts at the computer's root and gives the folder
+// chosen without a trailing separator, "" when cancelled.
+TEST(QtDialogs, FolderPickerStartsAtTheRootAndGivesThePathWithoutTrailingSeparator) {
   ui::QtDialogs dialogs;
   const QString cases = testenv::scratchFolder() + "/Cases";
   ASSERT_TRUE(QDir().mkpath(cases));
   testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Click On The Folder To Set As Default For Your Data Saves");
+    EXPECT_EQ(d.directory().absolutePath(), QDir::rootPath());
     d.setDirectory(cases);
     static_cast<QDialog&>(d).accept();
   });

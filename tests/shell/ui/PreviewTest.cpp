@@ -251,6 +251,9 @@ TEST_F(PreviewTest, SavingNoticeBelongsToThePreview) {
   ASSERT_TRUE(notice->isWindow());
   ASSERT_NE(notice->windowHandle(), nullptr);
   EXPECT_EQ(notice->windowHandle()->transientParent(), vs->windowHandle());
+  // It opens over the middle of the preview, not in a corner of the screen.
+  EXPECT_TRUE(vs->frameGeometry().contains(notice->frameGeometry()));
+  EXPECT_LE((notice->frameGeometry().center() - vs->frameGeometry().center()).manhattanLength(), 16);
   EXPECT_EQ(notice->focusWidget(), notice->OK);
   QTest::keyClick(notice->focusWidget(), Qt::Key_Return);
   ProgramFixture::DeleteClosed();
@@ -336,7 +339,7 @@ TEST_F(PreviewTest, PdfThatCannotBeWrittenIsReportedAndTheNoticeCloses) {
   const auto boxes = dialogs.CallsOf(DialogKind::MessageBox);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "PDF File Not Saved");
-  EXPECT_TRUE(boxes[0].prompt.contains("Report.pdf"));
+  EXPECT_EQ(boxes[0].prompt.count("Report.pdf"), 1) << boxes[0].prompt.toStdString();
 }
 
 TEST_F(PreviewTest, PrintGoesThroughThePrintDialog) {
@@ -367,3 +370,4 @@ TEST_F(PreviewTest, ZoomModesLayThePagesOut) {
   vs->VS->ShowPage(3);
   EXPECT_EQ(vs->VS->ShownPage(), 3);
 }
+

@@ -274,24 +274,42 @@ TEST_F(AffidavitCommandsTest, AnOpenedFileSavedAgainUnchangedGivesTheSameBytes) 
 }
 
 // A data file giving an amount box an amount the box does not take is
-// refused with a message naming the page and the caption of the box, and no
-// entry changes.
+// refused with a message naming the page and the caption of the box, whole
+// and on one line (a line's wording that runs on to a second row with it),
+// and no entry changes.
 TEST_F(AffidavitCommandsTest, AFileGivingABoxAnAmountItRefusesNamesTheBox) {
   RunAffidavit(program, true);
   const QString path = Path("beyond.FIN");
   dialogs.AnswerSaveDialog(path);
   P(PageId::Form12)->SaveFinDec_Click();
-  SetSlotText(path, {"Form12", "S1", 32}, "\"$ 2,000,000,000,000\"");
-  P(PageId::Form12)->SetText("S1", 33, "$ 5");
-  dialogs.AnswerOpenDialog(path);
-  dialogs.AnswerMessageBox(platform::kAnswerOk);
-  P(PageId::Form12)->OpenFinDec_Click();
-  const auto box = dialogs.CallsOf(platform::DialogKind::MessageBox).back();
-  EXPECT_EQ(box.title, "Affidavit Data File");
-  EXPECT_TRUE(box.prompt.contains("\"Long form, page 1, 1a. Subject to Both FICA and Fed Tax\""))
-      << box.prompt.toStdString();
-  EXPECT_TRUE(box.prompt.contains(platform::BeyondTheLimitText())) << box.prompt.toStdString();
-  EXPECT_EQ(P(PageId::Form12)->Text("S1", 33), "$ 5");
+  const struct {
+    int index;
+    const char* caption;
+  } cases[] = {
+      {32, "\"Long form, page 1, 1a. Subject to Both FICA and Fed Tax\""},
+      {11,
+       "\"Long form, page 1, 11. Rental income (gross receipts minus ordinary and necessary expenses required to "
+       "produce income)\""},
+      {13,
+       "\"Long form, page 1, 13. Reimbursed expenses and in-kind payments to the extent that they reduce personal "
+       "living expenses\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    dialogs.AnswerSaveDialog(path);
+    dialogs.AnswerMessageBox(platform::kAnswerYes);  // replace
+    P(PageId::Form12)->SaveFinDec_Click();
+    SetSlotText(path, {"Form12", "S1", c.index}, "\"$ 2,000,000,000,000\"");
+    P(PageId::Form12)->SetText("S1", 33, "$ 5");
+    dialogs.AnswerOpenDialog(path);
+    dialogs.AnswerMessageBox(platform::kAnswerOk);
+    P(PageId::Form12)->OpenFinDec_Click();
+    const auto box = dialogs.CallsOf(platform::DialogKind::MessageBox).back();
+    EXPECT_EQ(box.title, "Affidavit Data File");
+    EXPECT_TRUE(box.prompt.contains(c.caption)) << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains(platform::BeyondTheLimitText())) << box.prompt.toStdString();
+    EXPECT_EQ(P(PageId::Form12)->Text("S1", 33), "$ 5");
+  }
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
 
