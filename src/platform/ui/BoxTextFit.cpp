@@ -91,11 +91,12 @@ int BoxTextFit::Room() const {
   return contents.width() - 2 * kTextMargin;
 }
 
-bool BoxTextFit::Fits(double points) const {
+bool BoxTextFit::Fits(double points, int stretch) const {
   const QString text = box_->displayText();
   if (text.isEmpty()) return true;
   QFont font = font_;
   font.setPointSizeF(points);
+  if (stretch != QFont::AnyStretch) font.setStretch(stretch);
   // As the box lays its text out: the advance, a pixel for the caret and the
   // glyphs' overhang at either end.
   const QFontMetrics bearings(font, box_);
@@ -104,7 +105,7 @@ bool BoxTextFit::Fits(double points) const {
   return needed <= Room();
 }
 
-bool BoxTextFit::ShowsWhole() const { return Fits(box_->font().pointSizeF()); }
+bool BoxTextFit::ShowsWhole() const { return Fits(box_->font().pointSizeF(), box_->font().stretch()); }
 
 bool BoxTextFit::Alive() const { return qobject_cast<QLineEdit*>(static_cast<QObject*>(box_)) != nullptr; }
 
@@ -113,12 +114,19 @@ void BoxTextFit::Apply() {
   const QScopedValueRollback<bool> applying(applying_, true);
   const bool working = Working();
   QFont shown = font_;
-  if (!working)
+  if (!working) {
     shown.setPointSizeF(FittingPoints(font_.pointSizeF(), std::min(kSmallestPoints, font_.pointSizeF()),
                                       [this](double points) { return Fits(points); }));
+    for (const int stretch : kStretches) {
+      if (Fits(shown.pointSizeF(), shown.stretch())) break;
+      shown.setStretch(stretch);
+    }
+  }
   if (!(box_->font() == shown)) box_->setFont(shown);
   shownPoints_ = shown.pointSizeF();
-  if (!working && box_->cursorPosition() != 0 && !Fits(shown.pointSizeF())) box_->setCursorPosition(0);
+  shownStretch_ = shown.stretch();
+  if (!working && box_->cursorPosition() != 0 && !Fits(shown.pointSizeF(), shown.stretch()))
+    box_->setCursorPosition(0);
 }
 
 bool BoxTextFit::eventFilter(QObject* watched, QEvent* event) {
@@ -161,6 +169,7 @@ bool BoxTextFit::eventFilter(QObject* watched, QEvent* event) {
         QFont set = box_->font();
         if (shownPoints_ < font_.pointSizeF() && std::abs(set.pointSizeF() - shownPoints_) < 1e-6)
           set.setPointSizeF(font_.pointSizeF());
+        if (shownStretch_ != font_.stretch() && set.stretch() == shownStretch_) set.setStretch(font_.stretch());
         font_ = set;
         Apply();
       }

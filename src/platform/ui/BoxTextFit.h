@@ -15,9 +15,10 @@ namespace platform::ui {
 //   puts the caret at the character clicked;
 // - otherwise a text too wide for the box at that size is shown in smaller
 //   type, lowered in FitCaptionFont's steps until it fits whole
-//   (FittingPoints), never below kSmallestPoints; a text that even that size
-//   cannot hold shows its start (the caret at 0, also when the program sets
-//   the text again or moves the caret).
+//   (FittingPoints), never below kSmallestPoints; at that size a text still
+//   too wide is set narrower (condensed, kStretches) until it fits; a text
+//   that even the narrowest cannot hold shows its start (the caret at 0, also
+//   when the program sets the text again or moves the caret).
 // The box's own size is the control's FontSize (Form.h): the fitting, sheet
 // size and font commands read and set that size, never the smaller one
 // shown. A font set on the box directly keeps the box's size when it has
@@ -28,6 +29,8 @@ class BoxTextFit : public QObject {
  public:
   // The smallest type a box shows a text in: readable on every screen.
   static constexpr double kSmallestPoints = 6;
+  // The narrower settings (percent of the face's width) tried at that size.
+  static constexpr int kStretches[] = {90, 80, 70};
 
   // The fit of `box`, attached once (the fit is the box's child).
   static BoxTextFit* Attach(QLineEdit* box);
@@ -54,13 +57,14 @@ class BoxTextFit : public QObject {
   bool Working() const;
   // The width the box gives its text; whether the text fits it at `points`.
   int Room() const;
-  bool Fits(double points) const;
+  bool Fits(double points, int stretch = QFont::AnyStretch) const;
   // Shows the text as the rule above says.
   void Apply();
 
   QLineEdit* box_;
   QFont font_;               // the box's own font, at the box's size
   double shownPoints_;       // the size the box shows its text at
+  int shownStretch_ = QFont::AnyStretch;  // the width it shows it at
   bool applying_ = false;    // the fit is setting the font or the caret
   bool keyed_ = false;       // a key is being pressed in the box
   bool awaitingClick_ = false;  // the focus came with a click not yet handled

@@ -55,6 +55,28 @@ TEST_F(BoxTextFitTest, AFigureTooWideIsShownWholeInSmallerTypeAndAtTheBoxsSizeWh
   EXPECT_TRUE(testenv::CutTexts(window).isEmpty()) << testenv::CutTexts(window).join("\n").toStdString();
 }
 
+// A figure the smallest type cannot hold is set narrower at that size, and
+// shown whole; typed in, it is at the box's own size and width again.
+TEST_F(BoxTextFitTest, AFigureTooWideForTheSmallestTypeIsSetNarrower) {
+  const QString figure = QStringLiteral("$ 166,666,666,666.67");
+  SetFontSize(first, 6);
+  first->setText(figure);
+  EXPECT_EQ(first->font().pointSizeF(), BoxTextFit::kSmallestPoints);
+  EXPECT_LT(first->font().stretch(), 100);
+  EXPECT_NE(first->font().stretch(), QFont::AnyStretch);
+  EXPECT_TRUE(testenv::ShowsWhole(first));
+  first->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(first->font().stretch(), QFont::AnyStretch);
+  second->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(testenv::ShowsWhole(first));
+  // A face set on a copy of the narrow font shown keeps the box's width.
+  QFont face = first->font();
+  face.setFamily(QStringLiteral("DejaVu Sans"));
+  first->setFont(face);
+  first->setText(QStringLiteral("$ 5"));
+  EXPECT_EQ(first->font().stretch(), QFont::AnyStretch);
+}
+
 TEST_F(BoxTextFitTest, ATextTooLongForTheSmallestTypeShowsItsStart) {
   const QString text = QStringLiteral("Harbor Auto Finance and Leasing Company of the Western District");
   first->setText(text);

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QStyle>
 
+#include "platform/AmountLimit.h"
 #include "platform/ui/BoxTextFit.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/Form.h"
@@ -82,7 +83,8 @@ inline bool ShowsWhole(const QLineEdit* box) {
 // The text boxes of a window that show a figure or text cut. A box the user
 // does not work in shows its text whole within its contents (the frame and
 // the margins either side of the text less), in smaller type where need be,
-// or, in the smallest type, from its start; the box with the focus shows its
+// or, in the smallest type, a text that is no figure from its start (a figure
+// is set narrower at that size and shown whole); the box with the focus shows its
 // text at the box's own size.
 inline QStringList CutTexts(const platform::ui::Form& window) {
   QStringList cut;
@@ -97,7 +99,10 @@ inline QStringList CutTexts(const platform::ui::Form& window) {
       continue;
     }
     if (ShowsWhole(box)) continue;
-    if (points <= platform::ui::BoxTextFit::kSmallestPoints && box->cursorPosition() == 0) continue;
+    // Only a text that is no figure may show just its start.
+    if (points <= platform::ui::BoxTextFit::kSmallestPoints && box->cursorPosition() == 0 &&
+        !platform::ReadAmount(box->text()).isNumber())
+      continue;
     cut << QStringLiteral("%1 \"%2\" needs %3 px in %4 points, has %5 (caret at %6)")
                .arg(name, box->text()).arg(QFontMetrics(box->font()).horizontalAdvance(box->text()) + 1)
                .arg(points).arg(TextRoom(box)).arg(box->cursorPosition());
