@@ -24,6 +24,7 @@
 #include "case/CaseVars.h"
 #include "engine/childsupport/ChildSupportRun.h"
 #include "platform/ui/WindowRegistry.h"
+#include "support/ui/Layout.h"
 #include "support/ui/ModalDriver.h"
 
 QT_BEGIN_NAMESPACE
@@ -305,18 +306,18 @@ TEST_F(BusinessWindowFixture, AnIncomeWindowThatRefusesYearlyGetsNoIncome) {
   EXPECT_EQ(vars.Business.Claim.YrAWages, 6'000);
 }
 
-// An amount too long for its box shows its start while the box does not
-// have the focus.
+// An amount too long for its box at the box's size is shown whole while the
+// box does not have the focus (smaller, narrower type), its start in view.
 TEST_F(BusinessWindowFixture, ALongAmountShowsItsStart) {
   ShowActive();
   for (AmountBox* box : {form.AWages[0], form.BWages[0], form.CWages[0], form.DWages[0]})
     TypeInto(box, "999999999999");
   Leave();
   AmountBox* total = form.TotalWages[0];
-  ASSERT_GT(total->fontMetrics().horizontalAdvance(total->text()), total->width());
   EXPECT_TRUE(total->text().startsWith("$ 3,999,999"));
-  EXPECT_EQ(total->cursorPosition(), 0);
-  EXPECT_EQ(form.AWages[0]->cursorPosition(), 0);
+  EXPECT_LT(total->font().pointSizeF(), platform::ui::FontSize(total));
+  EXPECT_TRUE(testenv::ShowsWhole(total));
+  EXPECT_TRUE(testenv::ShowsWhole(form.AWages[0]) || form.AWages[0]->cursorPosition() == 0);
 }
 
 // Leaving a box reads its text first, so an amount pasted with the mouse is kept.

@@ -10,6 +10,7 @@
 #include "income/ui/IncomeWindow.h"
 #include "platform/ui/TabControl.h"
 #include "income/ui/IncomeWindowFixture.h"
+#include "support/ui/Layout.h"
 
 using namespace income;
 using namespace incometest;
@@ -269,8 +270,9 @@ TEST_F(IncomeWindowEntryTest, ADroppedAmountTooLargeIsRefusedToo) {
   EXPECT_EQ(Messages().size(), 1u);
 }
 
-// An amount too long for its box shows its start while the box does not
-// have the focus: the "$" and the leading digits, not the tail.
+// An amount too long for its box at the box's size is shown whole while the
+// box does not have the focus (smaller, narrower type), its start in view:
+// the "$" and the leading digits, never the tail alone.
 TEST_F(IncomeWindowEntryTest, ALongAmountShowsItsStartOutsideTheBox) {
   Form13& w = Claim();
   ShowActive(w);
@@ -278,14 +280,16 @@ TEST_F(IncomeWindowEntryTest, ALongAmountShowsItsStartOutsideTheBox) {
   for (const char* s : {"Earned", "ST", "SS"}) KeyClicks(Box(w, s), "");
   vars.Income.Claim.YrEarned = vars.Income.Claim.YrST = vars.Income.Claim.YrSS = 999999999999.0;
   w.AddIncomeVars();
+  // Its start in view: the whole text, or the caret at 0.
+  auto showsStart = [](const AmountBox* box) { return testenv::ShowsWhole(box) || box->cursorPosition() == 0; };
   AmountBox* total = Box(w, "Total");
-  ASSERT_GT(total->fontMetrics().horizontalAdvance(total->text()), total->width());
-  EXPECT_EQ(total->cursorPosition(), 0);
+  EXPECT_LT(total->font().pointSizeF(), platform::ui::FontSize(total));
+  EXPECT_TRUE(testenv::ShowsWhole(total));
   // Written again with the same text (another box left), it still shows its start.
   w.AddIncomeVars();
-  EXPECT_EQ(total->cursorPosition(), 0);
-  EXPECT_EQ(Box(w, "Earned")->cursorPosition(), 0);
-  // Left after typing at its end, a box scrolls back to its start as well.
+  EXPECT_TRUE(testenv::ShowsWhole(total));
+  EXPECT_TRUE(showsStart(Box(w, "Earned")));
+  // Left after typing at its end, a box shows its start as well.
   AmountBox* lt = Box(w, "LT");
   lt->setFocus(Qt::TabFocusReason);
   lt->selectAll();
@@ -293,7 +297,7 @@ TEST_F(IncomeWindowEntryTest, ALongAmountShowsItsStartOutsideTheBox) {
   EXPECT_EQ(lt->cursorPosition(), lt->text().size());
   Box(w, "PT")->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(lt->text(), "$ 99,999,999,999.00");
-  EXPECT_EQ(lt->cursorPosition(), 0);
+  EXPECT_TRUE(showsStart(lt));
   w.hide();
 }
 
