@@ -21,10 +21,6 @@ using platform::SequentialValue;
 
 namespace {
 
-ControlRef RefOf(const Position& p) {
-  return {QLatin1String(p.window), QLatin1String(p.control), p.index};
-}
-
 const ControlRef kClaimStateTaxCombo{QStringLiteral("Form1"), QStringLiteral("ClaimStateTaxCombo")};
 const ControlRef kPayerStateTaxCombo{QStringLiteral("Form1"), QStringLiteral("PayerStateTaxCombo")};
 const QString kAsRate = QStringLiteral("As Rate");
@@ -159,9 +155,9 @@ QList<SequentialValue> GatherCase(const CaseFields& fields) {
   const WorksheetFont font = fields.Font();
   for (const Position& p : CasePositions()) {
     switch (p.written) {
-      case Written::Text: values.push_back(SequentialValue::fromText(fields.Text(RefOf(p)))); break;
-      case Written::Boolean: values.push_back(SequentialValue::fromBoolean(fields.Value(RefOf(p)) != 0)); break;
-      case Written::Check: values.push_back(SequentialValue::fromInteger(fields.Value(RefOf(p)))); break;
+      case Written::Text: values.push_back(SequentialValue::fromText(fields.Text(ControlOf(p)))); break;
+      case Written::Boolean: values.push_back(SequentialValue::fromBoolean(fields.Value(ControlOf(p)) != 0)); break;
+      case Written::Check: values.push_back(SequentialValue::fromInteger(fields.Value(ControlOf(p)))); break;
       case Written::FontName: values.push_back(SequentialValue::fromText(font.name)); break;
       case Written::FontSize: values.push_back(SequentialValue::fromCurrency(font.size)); break;
       case Written::Nothing: values.push_back(SequentialValue()); break;
@@ -196,7 +192,7 @@ platform::SequentialResult<CheckedCase> CheckCase(const platform::SequentialReco
   const auto refuse = [&](const Position& p, const SequentialValue& v, const QString& what) {
     const QString control = !p.window[0] ? QStringLiteral("the worksheet font")
                             : name       ? name(p)
-                                         : ControlLabel(RefOf(p));
+                                         : ControlLabel(ControlOf(p));
     return Refusal(record.path(), p, control, v, what);
   };
 
@@ -259,10 +255,10 @@ platform::SequentialResult<CheckedCase> ReadCase(const QString& path, const Posi
 
 QString PositionName(const CaseFields& fields, const Position& p) {
   if (!p.window[0]) return QStringLiteral("Worksheet font");
-  return fields.Caption(RefOf(p));
+  return fields.Caption(ControlOf(p));
 }
 
-ControlRef ControlOf(const Position& p) { return RefOf(p); }
+ControlRef ControlOf(const Position& p) { return {QLatin1String(p.window), QLatin1String(p.control), p.index}; }
 
 // ---- entries the boxes refuse ----
 
@@ -270,7 +266,7 @@ std::vector<HeldRefusal> RefusedEntries(const CaseFields& fields) {
   std::vector<HeldRefusal> held;
   for (const Position& p : CasePositions()) {
     if (!HoldsAmount(p)) continue;
-    const platform::AmountReading reading = platform::ReadAmount(fields.Text(RefOf(p)), SignOf(p));
+    const platform::AmountReading reading = platform::ReadAmount(fields.Text(ControlOf(p)), SignOf(p));
     if (reading.refused()) held.push_back({&p, reading});
   }
   return held;
@@ -284,25 +280,27 @@ QString HeldRefusalsMessage(const CaseFields& fields, const QString& path,
                             const std::vector<HeldRefusal>& held) {
   std::vector<HeldRefusal> shown, hidden;
   for (const HeldRefusal& h : held) (fields.Shown(ControlOf(*h.position)) ? shown : hidden).push_back(h);
+  // A sentence (its words for one box, then for several) and the boxes it
+  // names, a line each.
+  const auto part = [&](const std::vector<HeldRefusal>& boxes, const char* one, const char* several) {
+    QString text = QString::fromLatin1(boxes.size() == 1 ? one : several);
+    for (const HeldRefusal& h : boxes) text += QStringLiteral("\n- ") + RefusalOf(fields, h);
+    return text;
+  };
   QString message = QStringLiteral("The case \"%1\" is open.").arg(path);
-  if (!shown.empty()) {
-    const bool one = shown.size() == 1;
-    message += QStringLiteral(" %1 an entry %2 not take. No calculation runs, and the case is not saved, until %3 "
-                              "corrected:")
-                   .arg(one ? QStringLiteral("One box holds") : QStringLiteral("These boxes hold"),
-                        one ? QStringLiteral("it does") : QStringLiteral("they do"),
-                        one ? QStringLiteral("it is") : QStringLiteral("each is"));
-    for (const HeldRefusal& h : shown) message += QStringLiteral("\n- ") + RefusalOf(fields, h);
-  }
-  if (!hidden.empty()) {
-    message += QStringLiteral("%1The case as it stands does not use %2, which %3 an entry %4 not take; it is kept "
-                              "as the file holds it:")
-                   .arg(shown.empty() ? QStringLiteral(" ") : QStringLiteral("\n\n"),
-                        hidden.size() == 1 ? QStringLiteral("this box") : QStringLiteral("these boxes"),
-                        hidden.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
-                        hidden.size() == 1 ? QStringLiteral("it does") : QStringLiteral("they do"));
-    for (const HeldRefusal& h : hidden) message += QStringLiteral("\n- ") + RefusalOf(fields, h);
-  }
+  if (!shown.empty())
+    message += part(shown,
+                    " One box holds an entry it does not take. No calculation runs, and the case is not saved, "
+                    "until it is corrected:",
+                    " These boxes hold an entry they do not take. No calculation runs, and the case is not saved, "
+                    "until each is corrected:");
+  if (!hidden.empty())
+    message += (shown.empty() ? QStringLiteral(" ") : QStringLiteral("\n\n")) +
+               part(hidden,
+                    "The case as it stands does not use this box, which holds an entry it does not take; it is "
+                    "kept as the file holds it:",
+                    "The case as it stands does not use these boxes, which hold an entry they do not take; it is "
+                    "kept as the file holds it:");
   return message;
 }
 
@@ -313,7 +311,7 @@ void PlaceCase(CaseFields& fields, const CheckedCase& loaded) {
   // turned off first, so that no count placed below is checked against the
   // custody of the case before (the file's own choice is placed at 7 to 11).
   for (const Position& p : CasePositions())
-    if (p.position >= 7 && p.position <= 11) fields.SetValue(RefOf(p), 0);
+    if (p.position >= 7 && p.position <= 11) fields.SetValue(ControlOf(p), 0);
   WorksheetFont font = fields.Font();
   bool claimCountChanged = false;
   for (const Position& p : CasePositions()) {
@@ -324,7 +322,7 @@ void PlaceCase(CaseFields& fields, const CheckedCase& loaded) {
         if (loaded.values[position - 1].text.isEmpty()) PlaceText(fields, combo, kAsRate, false);
     }
     const PlacedValue& v = loaded.values[p.position - 1];
-    const ControlRef c = RefOf(p);
+    const ControlRef c = ControlOf(p);
     switch (p.onReading) {
       case OnReading::Text:
       case OnReading::ServiceTickText:
@@ -416,7 +414,7 @@ std::optional<SequentialError> OpenCase(CaseFields& fields, casevars::CaseVars& 
   // that the switch is not refused for a text about to be replaced.
   for (const Position& p : CasePositions()) {
     if (p.written != Written::Text || !InPeriodWindow(p)) continue;
-    if (platform::ReadAmount(fields.Text(RefOf(p)), SignOf(p)).refused()) fields.SetText(RefOf(p), QString());
+    if (platform::ReadAmount(fields.Text(ControlOf(p)), SignOf(p)).refused()) fields.SetText(ControlOf(p), QString());
   }
   if (auto error = BringToYearly(fields, std::span(kPeriodWindows).first(2), path,
                                  SequentialError::Kind::WrongKind,

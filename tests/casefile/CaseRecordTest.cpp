@@ -120,7 +120,7 @@ TEST(CaseFileOpen, ShorterFilesLeaveTheLaterPositionsBlank) {
     // A case on the screens before: every later control holds something.
     for (const Position& p : CasePositions()) {
       if (p.position <= count || !p.window[0]) continue;
-      const ControlRef c{QLatin1String(p.window), QLatin1String(p.control), p.index};
+      const ControlRef c = ControlOf(p);
       if (p.written == Written::Text) o.fields.SetText(c, QStringLiteral("old"));
       else o.fields.SetValue(c, 1);
     }
@@ -128,7 +128,7 @@ TEST(CaseFileOpen, ShorterFilesLeaveTheLaterPositionsBlank) {
     ASSERT_FALSE(o.error) << o.error->message.toStdString();
     for (const Position& p : CasePositions()) {
       if (p.position <= count || !p.window[0]) continue;
-      const ControlRef c{QLatin1String(p.window), QLatin1String(p.control), p.index};
+      const ControlRef c = ControlOf(p);
       if (p.onReading == OnReading::StateTaxText)
         EXPECT_EQ(o.fields.Text(c), "As Rate");
       else if (p.written == Written::Text)

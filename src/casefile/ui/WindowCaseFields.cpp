@@ -41,13 +41,12 @@ QString WindowCaseFields::Text(const ControlRef& c) const {
 
 QString WindowCaseFields::Caption(const ControlRef& c) const {
   platform::ui::Form* window = Window(c.window);
-  QString caption = window ? platform::ui::ControlCaption(window->Control(express::ControlLabel(c.name, c.index)))
-                           : QString();
-  if (caption.isEmpty()) caption = ControlLabel({QString(), c.name, c.index});
+  const QWidget* control = window ? window->Control(express::ControlLabel(c.name, c.index)) : nullptr;
   // The worksheet stands in the frame, whose title it leaves to the frame.
   QString title = window ? window->windowTitle() : QString();
   if (title.isEmpty()) title = c.window == kWorksheet ? QStringLiteral("Worksheet") : c.window;
-  return title + QStringLiteral(", ") + caption;
+  if (!control) return title + QStringLiteral(", ") + ControlLabel({QString(), c.name, c.index});
+  return platform::ui::ControlPlace(title, control);
 }
 
 void WindowCaseFields::ShowEntry(const ControlRef& c) {

@@ -98,8 +98,7 @@ void Form1::ConnectRuns() {
       // A box the screen does not show (the transfer the calculation order
       // does not use) is read by no run, and the user could not correct it.
       if (guard && box->isVisibleTo(this) && guard->HoldsRefusedEntry())
-        return {platform::RefusalMessage(guard->Reading(),
-                                         windowTitle() + QStringLiteral(", ") + platform::ui::ControlCaption(box)),
+        return {platform::RefusalMessage(guard->Reading(), platform::ui::ControlPlace(windowTitle(), box)),
                 QLatin1String(b.name)};
     }
     for (const char* name : {"Form13", "Form14"})

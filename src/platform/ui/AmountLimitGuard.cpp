@@ -70,12 +70,6 @@ void AmountLimitGuard::Refuse(const QString& place) {
   box_->selectAll();
 }
 
-AmountLimitGuard* AmountLimitGuard::FirstHoldingRefusedEntry(std::span<QLineEdit* const> boxes) {
-  for (QLineEdit* box : boxes)
-    if (AmountLimitGuard* guard = Of(box); guard && guard->HoldsRefusedEntry()) return guard;
-  return nullptr;
-}
-
 bool AmountLimitGuard::EntersOrLeaves(const QFocusEvent* event) {
   const Qt::FocusReason r = event->reason();
   return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <functional>
-#include <span>
 
 #include "platform/AmountLimit.h"
 
@@ -60,8 +59,6 @@ class AmountLimitGuard : public QObject {
 
   // The guard attached to `box`, or null.
   static AmountLimitGuard* Of(const QLineEdit* box);
-  QLineEdit* Box() const { return box_; }
-  AmountSign Sign() const { return sign_; }
   // The box's text read by its rule.
   AmountReading Reading() const;
   // The message for the box's text when its rule refuses it; empty when not.
@@ -74,8 +71,6 @@ class AmountLimitGuard : public QObject {
   // message, Refusal, behind "<place>: " when `place` is given), the focus
   // back and the text selected.
   void Refuse(const QString& place = {});
-  // The first of `boxes` whose guard holds a refused entry; null when none.
-  static AmountLimitGuard* FirstHoldingRefusedEntry(std::span<QLineEdit* const> boxes);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

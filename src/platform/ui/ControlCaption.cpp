@@ -47,4 +47,10 @@ QString ControlCaption(const QWidget* control) {
   return FieldCaption(InWindow(control, window), texts, entries);
 }
 
+QString ControlPlace(const QString& window, const QWidget* control) {
+  QString caption = ControlCaption(control);
+  if (caption.isEmpty() && control) caption = control->objectName();
+  return window + QStringLiteral(", ") + caption;
+}
+
 }  // namespace platform::ui

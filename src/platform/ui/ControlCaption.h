@@ -12,4 +12,9 @@ namespace platform::ui {
 // (on another tab page, in a hidden frame). Empty when nothing captions it.
 QString ControlCaption(const QWidget* control);
 
+// Where a control stands, as messages name it: "<window>, <caption>", the
+// window as the user knows it and the control's caption (ControlCaption; its
+// name when nothing captions it).
+QString ControlPlace(const QString& window, const QWidget* control);
+
 }  // namespace platform::ui

@@ -121,21 +121,21 @@ void Form9::SizeSheetFonts() {
 // --- entries the commands read ----------------------------------------------------
 
 QString Form9::BoxPlace(Box box) const {
-  return QStringLiteral("Worksheet, ") + platform::ui::ControlCaption(BoxControl(box));
+  return platform::ui::ControlPlace(QStringLiteral("Worksheet"), BoxControl(box));
 }
 
 bool Form9::RefuseHeldEntry() {
   // The box the user is typing in first: focusing another would leave it.
   std::vector<Box> order(EntryBoxes().begin(), EntryBoxes().end());
   std::stable_partition(order.begin(), order.end(), [&](Box b) { return window()->focusWidget() == BoxControl(b); });
-  std::vector<QLineEdit*> entries;
-  for (Box b : order) entries.push_back(BoxControl(b));
-  platform::ui::AmountLimitGuard* guard = platform::ui::AmountLimitGuard::FirstHoldingRefusedEntry(entries);
-  if (!guard) return false;
-  const Box box = order[size_t(std::find(entries.begin(), entries.end(), guard->Box()) - entries.begin())];
-  FocusBox(box);
-  guard->Refuse(BoxPlace(box));
-  return true;
+  for (Box box : order) {
+    platform::ui::AmountLimitGuard* guard = platform::ui::AmountLimitGuard::Of(BoxControl(box));
+    if (!guard || !guard->HoldsRefusedEntry()) continue;
+    FocusBox(box);
+    guard->Refuse(BoxPlace(box));
+    return true;
+  }
+  return false;
 }
 
 void Form9::FocusBox(Box box) {

@@ -20,6 +20,7 @@
 #include "casefile/CasePositions.h"
 #include "casefile/CaseRecord.h"
 #include "casefile/ui/CaseFileMenus.h"
+#include "casefile/ui/CaseFileProgramFixture.h"
 #include "express/ExpressAmountBoxes.h"
 #include "express/ui/Form1.h"
 #include "income/ui/AmountBox.h"
@@ -44,26 +45,12 @@ using income::IncomeWindow;
 using platform::AmountSign;
 using platform::DialogKind;
 
-struct CaseFileRulesTest : ::testing::Test, ProgramFixture {
-  void SetUp() override {
-    prefs::ScreenDefault.write("TV");
-    app::FitStartupWindows(program);
-  }
-
-  Form1& Express() { return *program.Find<Form1>("Form1"); }
-  IncomeWindow& Income(const char* name) { return *program.Find<IncomeWindow>(name); }
-  business::BusinessWindow& Business(const char* name) { return *program.Find<business::BusinessWindow>(name); }
-  worksheet::ui::Form9& Sheet() { return *program.Load<worksheet::ui::Form9>("Form9"); }
-  casefile::CaseFields& Fields() { return casefile::ui::Session(program)->fields; }
-  QString Scratch(const QString& name) { return QDir(testenv::scratchFolder()).filePath(name); }
+struct CaseFileRulesTest : CaseFileProgramFixture {
   static QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  static casefile::ControlRef Ref(const Position& p) {
-    return {QLatin1String(p.window), QLatin1String(p.control), p.index};
-  }
   QLineEdit* BoxOf(const Position& p) {
     auto* window = program.Load<platform::ui::Form>(QLatin1String(p.window));
     return window ? qobject_cast<QLineEdit*>(window->Control(express::ControlLabel(QLatin1String(p.control), p.index)))
@@ -205,7 +192,7 @@ TEST_F(CaseFileRulesTest, AnEntryABoxRefusesStopsEveryCommandThatReadsItsWindow)
     for (const char* text : texts) {
       SCOPED_TRACE(QStringLiteral("%1.%2(%3) %4").arg(p->window, p->control).arg(p->index).arg(text).toStdString());
       ++cases;
-      Fields().SetText(Ref(*p), QString::fromLatin1(text));
+      Fields().SetText(casefile::ControlOf(*p), QString::fromLatin1(text));
       auto stops = [&](const char* command, const std::function<void()>& run, bool named = true) {
         SCOPED_TRACE(command);
         const qsizetype before = Messages();
@@ -246,7 +233,7 @@ TEST_F(CaseFileRulesTest, AnEntryABoxRefusesStopsEveryCommandThatReadsItsWindow)
         EXPECT_TRUE(w.isVisible());
         w.hide();
       }
-      Fields().SetText(Ref(*p), QString());
+      Fields().SetText(casefile::ControlOf(*p), QString());
     }
   }
   EXPECT_GT(cases, 250);

@@ -16,6 +16,7 @@
 #include "casefile/CaseFileCommands.h"
 #include "casefile/CaseRecord.h"
 #include "casefile/ui/CaseFileMenus.h"
+#include "casefile/ui/CaseFileProgramFixture.h"
 #include "casefile/ui/WindowCaseFields.h"
 #include "engine/childsupport/ChildSupportRun.h"
 #include "express/ExpressChecks.h"
@@ -38,14 +39,7 @@ namespace {
 using express::Form1;
 using income::IncomeWindow;
 
-struct CaseFileWindowsTest : ::testing::Test, ProgramFixture {
-  void SetUp() override {
-    prefs::ScreenDefault.write("TV");
-    app::FitStartupWindows(program);
-  }
-
-  Form1& Express() { return *program.Find<Form1>("Form1"); }
-  IncomeWindow& Income(const char* name) { return *program.Find<IncomeWindow>(name); }
+struct CaseFileWindowsTest : CaseFileProgramFixture {
   // The record the windows give, value by value; an amount box's figure by
   // its amount, as the windows' own redrawing formats a zero "$ .00" or "$ 0".
   static QStringList Record(const casefile::CaseFields& fields) {
@@ -53,7 +47,7 @@ struct CaseFileWindowsTest : ::testing::Test, ProgramFixture {
     const auto record = casefile::GatherCase(fields);
     for (int i = 0; i < record.size(); ++i) {
       const casefile::Position& p = casefile::CasePositions()[size_t(i)];
-      const QString text = fields.Text({QLatin1String(p.window), QLatin1String(p.control), p.index});
+      const QString text = fields.Text(casefile::ControlOf(p));
       const platform::AmountReading amount = platform::ReadAmount(text);
       values << (p.written == casefile::Written::Text && text.startsWith(QLatin1Char('$')) && amount.isAmount()
                      ? QStringLiteral("amount %1").arg(amount.value)
@@ -61,8 +55,6 @@ struct CaseFileWindowsTest : ::testing::Test, ProgramFixture {
     }
     return values;
   }
-  QString Scratch(const QString& name) { return QDir(testenv::scratchFolder()).filePath(name); }
-
   // A custodial case with two children, typed as the user types it, the
   // incomes entered monthly.
   void EnterCase() {

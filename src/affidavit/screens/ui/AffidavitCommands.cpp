@@ -119,12 +119,6 @@ TransferContext Transfer(shell::Program& program, AffidavitPages& pages, casefil
   return TransferContext{pages, windows, program.Case, FormInUse(program)};
 }
 
-PageId PageNamed(const QString& name) {
-  for (PageId page : kAllPages)
-    if (PageName(page) == name) return page;
-  return PageId::Form12;
-}
-
 // A command that reads the pages first stops on the first amount box of the
 // form in use that holds a text its rule refuses, however the text got there
 // (typed and never left, as before a menu command; opened from a file): the
@@ -136,7 +130,7 @@ bool StopsOnRefusedEntry(shell::Program& program) {
   const std::vector<PageElement> refused = RefusedEntries(pages, FormInUse(program));
   if (refused.empty()) return false;
   const PageElement& box = refused.front();
-  const PageId id = PageNamed(box.page);
+  const PageId id = DesignOf(box.page)->id;
   AffidavitPage* page = Page(program, id);
   auto* field = qobject_cast<QLineEdit*>(page->Element(box.array, box.index));
   if (!page->isVisible()) {
