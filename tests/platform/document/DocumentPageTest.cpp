@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+
 #include <variant>
 
 #include "platform/Fonts.h"
@@ -141,7 +143,12 @@ TEST_F(DocumentPageTest, SplitAtWidthBreaksBetweenWords) {
 // than in Tahoma; Tahoma and narrower faces keep their sizes.
 TEST_F(DocumentPageTest, WideFaceScaleKeepsTahomasWidths) {
   EXPECT_DOUBLE_EQ(WideFaceScale("Tahoma"), 1);
-  EXPECT_DOUBLE_EQ(WideFaceScale("Nimbus Sans Narrow"), 1);
+  // A narrower face, where the machine has one: faces differ between machines.
+  for (const QString face : {"Nimbus Sans Narrow", "Liberation Sans Narrow", "Arial Narrow"}) {
+    if (!QFontDatabase::hasFamily(face)) continue;
+    EXPECT_DOUBLE_EQ(WideFaceScale(face), 1) << face.toStdString();
+    break;
+  }
   const QString samples[] = {"If you have an equitable distribution schedule", "SECTION III.  ASSETS",
                              "$ 1,234,567.89", "Dadudav Family Law Rules of Procedure Form 12.902(e)"};
   for (const QString face : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"}) {
