@@ -29,6 +29,13 @@ void ReportRefusedEntries(FinDecSession& session, const QString& path) {
       platform::kBoxExclamation, kTitle);
 }
 
+// The affidavit's totals worked out from its lines as they stand; every entry
+// keeps its text, so that only a total that no longer adds its lines changes.
+void TotalThePages(FinDecSession& session) {
+  AssignFDVars(session.pages, session.settings.formType, session.values, EntryTexts::Kept);
+  CalculateFinDec(session.pages, session.settings.formType, session.values, EntryTexts::Kept);
+}
+
 }  // namespace
 
 platform::FileRequest FinDecFileRequest(FinDecSession& session) {
@@ -46,6 +53,9 @@ bool SaveTheFinDec(FinDecSession& session) {
   if (!path) return false;
   if (!platform::AgreeToQuestionMarks(session.dialogs, UnwritableFinDecEntries(session.pages, session.settings)))
     return false;
+  // The file holds totals equal to its lines, however the boxes changed since
+  // the last calculation.
+  TotalThePages(session);
   if (const auto error = SaveFinDec(session.pages, session.settings, *path)) {
     session.dialogs.ShowMessageBox(error->message, platform::kBoxExclamation, kTitle);
     return false;
@@ -65,9 +75,7 @@ bool OpenTheFinDec(FinDecSession& session) {
   prefs::RememberFileFolder(*chosen);
   RestoreFinDec(session.pages, file.value(), session.settings);
   if (session.applyLayout) session.applyLayout(file.value().mode);
-  // The totals of the opened affidavit; every entry keeps the file's text.
-  AssignFDVars(session.pages, session.settings.formType, session.values, EntryTexts::Kept);
-  CalculateFinDec(session.pages, session.settings.formType, session.values, EntryTexts::Kept);
+  TotalThePages(session);
   session.dialogs.ShowMessageBox(session.settings.formType == kLongForm
                                      ? QStringLiteral("You have opened a data file for use with the LONG FORM Affidavit")
                                      : QStringLiteral("You have opened a data file for use with the SHORT FORM Affidavit"),

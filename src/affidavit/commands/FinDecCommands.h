@@ -36,8 +36,10 @@ platform::FileRequest FinDecFileRequest(FinDecSession& session);
 // Save: writes the pages of the form in use to the chosen file, which always
 // ends in ".FIN"; a file that exists is replaced, and entries holding
 // characters the file cannot hold are saved with "?", only when the user
-// agrees (platform/SaveChecks.h). A failure is reported and leaves the old
-// file whole; Cancel or No does nothing. Returns whether saved.
+// agrees (platform/SaveChecks.h). Just before writing, the boxes are read and
+// totalled as they stand (every entry keeps its text), so the file's totals
+// are the sums of its lines. A failure is reported and leaves the old file
+// whole; Cancel or No does nothing. Returns whether saved.
 bool SaveTheFinDec(FinDecSession& session);
 
 // Open: reads and checks the whole file, then fills the pages, switches the
