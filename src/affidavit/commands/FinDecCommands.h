@@ -44,10 +44,12 @@ bool SaveTheFinDec(FinDecSession& session);
 
 // Open: reads and checks the whole file, then fills the pages, switches the
 // layout, recomputes the affidavit's totals (every entry keeps the file's
-// text) and tells which form the file is for. Amount boxes given a text
-// their rule refuses keep it as the file holds it and are named, all of them,
-// in one message after that. A file refused or unreadable is reported and
-// nothing changes; Cancel does nothing. Returns whether a file was opened.
+// text) and tells which form the file is for; the same message names a font
+// size the affidavit font does not take, which opens as 9. Amount boxes
+// given a text their rule refuses keep it as the file holds it and are
+// named, all of them, in one message after that. A file refused or
+// unreadable is reported and nothing changes; Cancel does nothing. Returns
+// whether a file was opened.
 bool OpenTheFinDec(FinDecSession& session);
 
 }  // namespace affidavit

@@ -1,6 +1,7 @@
 // The affidavit data file as the user meets it through the pages' File menu:
 // every file the program writes holds totals equal to its lines, comes back
-// byte for byte when opened and saved unchanged.
+// byte for byte when opened and saved unchanged, and a hand-edited font size
+// the pages do not take opens as the default, named in the open's message.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "affidavit/screens/ui/AffidavitPage.h"
 #include "affidavit/screens/ui/AffidavitPages.h"
 #include "platform/ui/ButtonPlus.h"
+#include "support/ui/Layout.h"
 #include "worksheet/ui/MDIForm1.h"
 
 using namespace affidavit;
@@ -122,6 +124,48 @@ TEST_F(AffidavitDataFileTest, CorrectedAndUnchangedFilesSaveTheBytesTheProgramWr
     Open(form, written);
     Save(form, again);
     EXPECT_EQ(Bytes(again), Bytes(written));
+  }
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
+// The affidavit font's size in a data file: a size the Font command gives
+// the font opens as the file holds it; any other (a hand edit) opens as the
+// default, 9 points, named in the open's message. Reduced, the opened pages
+// show every caption and figure whole.
+TEST_F(AffidavitDataFileTest, AFontSizeThePagesDoNotTakeOpensAsTheDefaultAndIsNamed) {
+  const struct {
+    const char* held;
+    double opened;
+    const char* named;  // in the open's message; none for a size taken
+  } cases[] = {
+      {"30", 9, "the number 30"},  {"0", 9, "the number 0"},  {"\"big\"", 9, "the text \"big\""},
+      {"", 9, "nothing"},          {"9.75", 9.75, nullptr},   {"9", 9, nullptr},
+  };
+  const Form& form = kForms[0];
+  Run(form);
+  Type(form, 32, "999,999,999,999");
+  const QString path = Path("font.FIN");
+  Save(form, path);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    SetSlotText(path, kFinDecFontSizeSlot, c.held);
+    Open(form, path);
+    const QString message = LastMessage();
+    EXPECT_TRUE(message.startsWith("You have opened a data file for use with the LONG FORM Affidavit"));
+    if (c.named) {
+      EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
+      EXPECT_TRUE(message.contains("9 points")) << message.toStdString();
+    } else {
+      EXPECT_FALSE(message.contains("size")) << message.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(program.Case.AffidavitPages.FDFontSizePoints, c.opened);
+
+    P(form.first)->MenuItem("ZoomIn")->trigger();
+    for (PageId id : {PageId::Form12, PageId::Form122}) {
+      EXPECT_EQ(testenv::CutControls(*P(id)).join("\n").toStdString(), "") << PageName(id).toStdString();
+      EXPECT_EQ(testenv::CutTexts(*P(id)).join("\n").toStdString(), "") << PageName(id).toStdString();
+    }
+    P(form.first)->MenuItem("ZoomOut")->trigger();
   }
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
