@@ -403,21 +403,28 @@ TEST(FinDecFile, EveryAmountBoxRefusesAFigurePastTheLimitAndOpensATextItRefuses)
   EXPECT_GT(boxes, 400);
 }
 
-// The affidavit font's size comes back as the file holds it, so a file
-// opened and saved again keeps it; a size no font takes opens as 9.
-TEST(FinDecFile, TheFontSizeOpensAsTheFileHoldsIt) {
+// The affidavit font's size comes back as the file holds it when it is one
+// of the font's sizes, so a file opened and saved again keeps it; any other
+// size opens as 9 and is handed back for the open to name.
+TEST(FinDecFile, TheFontSizeOpensAsTheFileHoldsItWhenTheFontTakesIt) {
   const struct {
     SequentialValue size;
     double opened;
-  } cases[] = {{SequentialValue::fromCurrency(9.75), 9.75}, {SequentialValue::fromCurrency(12), 12},
-               {SequentialValue::fromInteger(0), 9},        {SequentialValue::fromInteger(500), 9},
-               {SequentialValue::fromText(QStringLiteral("big")), 9}, {SequentialValue(), 9}};
+    bool refused;
+  } cases[] = {{SequentialValue::fromCurrency(9.75), 9.75, false},
+               {SequentialValue::fromInteger(9), 9, false},
+               {SequentialValue::fromCurrency(12), 9, true},
+               {SequentialValue::fromInteger(0), 9, true},
+               {SequentialValue::fromInteger(500), 9, true},
+               {SequentialValue::fromText(QStringLiteral("big")), 9, true},
+               {SequentialValue(), 9, true}};
   for (const auto& c : cases) {
     FakeAffidavitPages pages;
     QList<SequentialValue> record = BuildFinDecRecord(pages, {});
     record[kFinDecFontSizeSlot - 1] = c.size;
     FinDecSettings settings;
-    RestoreFinDec(pages, Parsed(FinDecBytes(record)), settings);
+    const std::optional<SequentialValue> refused = RestoreFinDec(pages, Parsed(FinDecBytes(record)), settings);
     EXPECT_DOUBLE_EQ(settings.font.size, c.opened) << c.size.describe().toStdString();
+    EXPECT_EQ(refused, c.refused ? std::optional(c.size) : std::nullopt) << c.size.describe().toStdString();
   }
 }

@@ -29,6 +29,22 @@ void ReportRefusedEntries(FinDecSession& session, const QString& path) {
       platform::kBoxExclamation, kTitle);
 }
 
+// A file may give the affidavit font a size it does not take (a hand edit):
+// the open's message names it and the size the font opens at instead.
+QString FontSizeNote(const platform::SequentialValue& held, double opened) {
+  const QString size = held.readable() ? QStringLiteral(", %1,").arg(held.describeBriefly()) : QString();
+  return QStringLiteral("The affidavit font's size in this file%1 is not a size the affidavit font takes; it opens at "
+                        "%2 points.")
+      .arg(size, QString::number(opened));
+}
+
+// The affidavit's totals worked out from its lines as they stand; every entry
+// keeps its text, so that only a total that no longer adds its lines changes.
+void TotalThePages(FinDecSession& session) {
+  AssignFDVars(session.pages, session.settings.formType, session.values, EntryTexts::Kept);
+  CalculateFinDec(session.pages, session.settings.formType, session.values, EntryTexts::Kept);
+}
+
 }  // namespace
 
 platform::FileRequest FinDecFileRequest(FinDecSession& session) {
@@ -46,6 +62,9 @@ bool SaveTheFinDec(FinDecSession& session) {
   if (!path) return false;
   if (!platform::AgreeToQuestionMarks(session.dialogs, UnwritableFinDecEntries(session.pages, session.settings)))
     return false;
+  // The file holds totals equal to its lines, however the boxes changed since
+  // the last calculation.
+  TotalThePages(session);
   if (const auto error = SaveFinDec(session.pages, session.settings, *path)) {
     session.dialogs.ShowMessageBox(error->message, platform::kBoxExclamation, kTitle);
     return false;
@@ -63,15 +82,15 @@ bool OpenTheFinDec(FinDecSession& session) {
     return false;
   }
   prefs::RememberFileFolder(*chosen);
-  RestoreFinDec(session.pages, file.value(), session.settings);
+  const std::optional<platform::SequentialValue> refusedSize =
+      RestoreFinDec(session.pages, file.value(), session.settings);
   if (session.applyLayout) session.applyLayout(file.value().mode);
-  // The totals of the opened affidavit; every entry keeps the file's text.
-  AssignFDVars(session.pages, session.settings.formType, session.values, EntryTexts::Kept);
-  CalculateFinDec(session.pages, session.settings.formType, session.values, EntryTexts::Kept);
-  session.dialogs.ShowMessageBox(session.settings.formType == kLongForm
-                                     ? QStringLiteral("You have opened a data file for use with the LONG FORM Affidavit")
-                                     : QStringLiteral("You have opened a data file for use with the SHORT FORM Affidavit"),
-                                 platform::kBoxOk, kTitle);
+  TotalThePages(session);
+  QString opened = session.settings.formType == kLongForm
+                       ? QStringLiteral("You have opened a data file for use with the LONG FORM Affidavit")
+                       : QStringLiteral("You have opened a data file for use with the SHORT FORM Affidavit");
+  if (refusedSize) opened += QStringLiteral("\n\n") + FontSizeNote(*refusedSize, session.settings.font.size);
+  session.dialogs.ShowMessageBox(opened, refusedSize ? platform::kBoxExclamation : platform::kBoxOk, kTitle);
   ReportRefusedEntries(session, *chosen);
   return true;
 }

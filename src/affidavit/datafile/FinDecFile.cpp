@@ -7,6 +7,7 @@
 #include "affidavit/datafile/DefaultLabels.h"
 #include "affidavit/datafile/DesignState.h"
 #include "affidavit/datafile/ElementCaptions.h"
+#include "affidavit/screens/PageRules.h"
 #include "platform/AmountLimit.h"
 #include "platform/AnsiText.h"
 
@@ -192,12 +193,19 @@ platform::SequentialResult<FinDecFile> ParseFinDec(const QByteArray& bytes, cons
   return Accept(read.value());
 }
 
-void RestoreFinDec(AffidavitPages& pages, const FinDecFile& file, FinDecSettings& settings) {
+std::optional<SequentialValue> RestoreFinDec(AffidavitPages& pages, const FinDecFile& file,
+                                            FinDecSettings& settings) {
   const platform::SequentialRecord& record = file.record;
   // The font's size as the file holds it, so that a file opened and saved
-  // again keeps it; 9 when the file holds no size a font can take.
+  // again keeps it, when it is one the program gives the font.
+  std::optional<SequentialValue> refusedSize;
   const std::optional<double> size = record.at(kFinDecFontSizeSlot).toDouble();
-  settings.font.size = size && *size > 0 && *size <= kLargestFontSize ? *size : 9;
+  if (size && IsAffidavitFontSize(*size)) {
+    settings.font.size = *size;
+  } else {
+    settings.font.size = kPrintFontSize;
+    refusedSize = record.at(kFinDecFontSizeSlot);
+  }
   if (record.at(kFinDecFontNameSlot).kind() == SequentialValue::Kind::Text &&
       !record.at(kFinDecFontNameSlot).text().isEmpty())
     settings.font.name = record.at(kFinDecFontNameSlot).text();
@@ -220,6 +228,7 @@ void RestoreFinDec(AffidavitPages& pages, const FinDecFile& file, FinDecSettings
   }
   CorrectMisspeltLabels(pages);
   ApplyLabels(pages, FDTotalsLabels());
+  return refusedSize;
 }
 
 }  // namespace affidavit

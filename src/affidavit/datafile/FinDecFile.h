@@ -18,10 +18,6 @@
 // file before any page changes.
 namespace affidavit {
 
-// The largest size a data file's affidavit font takes; a larger one, or
-// none, opens as 9 points.
-inline constexpr double kLargestFontSize = 72;
-
 // The affidavit font: its name and size are saved; the pages' font.
 struct AffidavitFont {
   QString name = QStringLiteral("Tahoma");
@@ -75,10 +71,12 @@ platform::SequentialResult<FinDecFile> ParseFinDec(const QByteArray& bytes, cons
 // Puts an accepted file into the pages: the form's slots, its expense names
 // (the older names for an older file), the short page's mark columns of a
 // long-form file, and the totals captions. Sets the font's name and size
-// from the file (size 9 when the file holds none a font takes), the print
-// size 9 and the form in use. Slots the file lacks empty their
-// controls; Section I boxes that a shorter file lacks in its last block come
-// from the earlier slots that carry them too.
-void RestoreFinDec(AffidavitPages& pages, const FinDecFile& file, FinDecSettings& settings);
+// from the file, the print size 9 and the form in use. Slots the file lacks
+// empty their controls; Section I boxes that a shorter file lacks in its last
+// block come from the earlier slots that carry them too. A font size that is
+// not one of the affidavit font's sizes (IsAffidavitFontSize, a hand edit)
+// gives the font the print size, 9, and is returned for the open to name.
+std::optional<platform::SequentialValue> RestoreFinDec(AffidavitPages& pages, const FinDecFile& file,
+                                                       FinDecSettings& settings);
 
 }  // namespace affidavit

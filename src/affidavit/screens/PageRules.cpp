@@ -86,12 +86,14 @@ SheetFonts FullSizeFonts(double fdFontSize, double scaleFactorMin) {
   return {fdFontSize * scaleFactorMin, 8 * scaleFactorMin};
 }
 
+bool IsAffidavitFontSize(double points) { return points == kScreenFontSize || points == kPrintFontSize; }
+
 FontCommandSizes FontCommandSizesFor(PageId from, int affidavitMode, bool reduced, double zoomFactor,
                                      double fittedScaleFactorMin, double screenFontSize) {
   FontCommandSizes sizes;
   const double scale = reduced ? zoomFactor : 1.0;
   if (affidavitMode == 1) {
-    const double size = IsFirstPage(from) ? screenFontSize : 9.0;
+    const double size = IsFirstPage(from) ? screenFontSize : kPrintFontSize;
     sizes.fdFontSize = size;
     sizes.controlSize = size * fittedScaleFactorMin * (reduced ? scale * 0.98 : 1.0);
   }

@@ -84,6 +84,15 @@ using worksheet::SheetGeometry;
 using worksheet::SheetLine;
 
 // ---- Font command ----
+// The affidavit font's sizes (FDFont): the pages' design size of their item
+// labels (FDScreenFontSize), which start-up and the Express screen's
+// affidavit commands give it, and the print size, which the Font command
+// gives it from the long form's second page. It takes no other size.
+inline constexpr double kScreenFontSize = 9.75;
+inline constexpr double kPrintFontSize = 9;
+// Whether `points` is one of the affidavit font's two sizes.
+bool IsAffidavitFontSize(double points);
+
 struct FontCommandSizes {
   std::optional<double> fdFontSize;    // new size of FDFont (long form in use only)
   std::optional<double> controlSize;   // every control of both pages of the form

@@ -73,7 +73,7 @@ void HideAllPages(shell::Program& program) {
 void FitAffidavitPages(shell::Program& program) {
   auto& vars = program.Case.AffidavitPages;
   vars.FDFontName = QStringLiteral("Tahoma");
-  vars.FDFontSizePoints = 9.75;  // the design size of the pages' item labels
+  vars.FDFontSizePoints = kScreenFontSize;  // the design size of the pages' item labels
   vars.FDScreenFontSize = vars.FDFontSizePoints;
   vars.FDFontSize = 9;
   for (PageId page : {PageId::Form12, PageId::Form121, PageId::Form122, PageId::Form123}) {

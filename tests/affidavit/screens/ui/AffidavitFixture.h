@@ -62,8 +62,11 @@ struct AffidavitFixture : ProgramFixture {
   }
   // Writes `text` as the file's value of the element, as a hand edit would.
   static void SetSlotText(const QString& path, const affidavit::PageElement& element, const QString& text) {
+    SetSlotText(path, SlotOf(element), text);
+  }
+  // Writes `text` as the file's value in slot `slot` (its line), as a hand edit would.
+  static void SetSlotText(const QString& path, int slot, const QString& text) {
     QStringList lines = Lines(path);
-    const int slot = SlotOf(element);
     ASSERT_GT(slot, 0);
     ASSERT_LT(slot - 1, lines.size());
     lines[slot - 1] = text;
