@@ -17,12 +17,6 @@ const QString kDurationMessage =
     QStringLiteral("Please ReEnter The Duration In Years For A Present Value Calculation");
 const QString kLongDurationMessage = kDurationMessage + QStringLiteral(" (At Most 100 Years)");
 
-QString RateMessage(PresentValueBox box) {
-  return box == PresentValueBox::TaxRate
-             ? QStringLiteral("Please ReEnter The Tax Rate For A Present Value Calculation(As A Decimal)")
-             : QStringLiteral("Please ReEnter The Discount Rate For A Present Value Calculation(As A Decimal)");
-}
-
 // A rate entry: a number from 0 to below 1.
 std::optional<double> Rate(const QString& text) {
   const std::optional<double> rate = Strict(text);
@@ -32,6 +26,13 @@ std::optional<double> Rate(const QString& text) {
 
 }  // namespace
 
+QString EntryMessage(PresentValueBox box) {
+  if (box == PresentValueBox::Duration) return kDurationMessage;
+  return box == PresentValueBox::TaxRate
+             ? QStringLiteral("Please ReEnter The Tax Rate For A Present Value Calculation(As A Decimal)")
+             : QStringLiteral("Please ReEnter The Discount Rate For A Present Value Calculation(As A Decimal)");
+}
+
 QString RefusedAsTyped(PresentValueBox box, const QString& text) {
   const std::optional<double> value = Strict(text);
   if (!value) return {};
@@ -39,7 +40,7 @@ QString RefusedAsTyped(PresentValueBox box, const QString& text) {
     if (*value > kMaxPresentValueYears) return kLongDurationMessage;
     return *value < 0 ? kDurationMessage : QString();
   }
-  return Rate(text) ? QString() : RateMessage(box);
+  return Rate(text) ? QString() : EntryMessage(box);
 }
 
 std::variant<casevars::PresentValueFigures, PresentValueEntryError> CheckPresentValueEntries(
@@ -51,11 +52,11 @@ std::variant<casevars::PresentValueFigures, PresentValueEntryError> CheckPresent
     return PresentValueEntryError{PresentValueBox::Duration, kLongDurationMessage};
   f.DurationYears = *duration;
   const std::optional<double> tax = Rate(entries.TaxRate);
-  if (!tax) return PresentValueEntryError{PresentValueBox::TaxRate, RateMessage(PresentValueBox::TaxRate)};
+  if (!tax) return PresentValueEntryError{PresentValueBox::TaxRate, EntryMessage(PresentValueBox::TaxRate)};
   f.TaxRate = *tax;
   const std::optional<double> discount = Rate(entries.Discount);
   if (!discount)
-    return PresentValueEntryError{PresentValueBox::Discount, RateMessage(PresentValueBox::Discount)};
+    return PresentValueEntryError{PresentValueBox::Discount, EntryMessage(PresentValueBox::Discount)};
   f.DiscountRate = *discount;
   f.DiscountText = entries.Discount;
   return f;

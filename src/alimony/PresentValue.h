@@ -30,6 +30,11 @@ struct PresentValueEntryError {
   QString Message;
 };
 
+// The box's message: what its entry check says when the box holds no figure
+// it takes, and what the box says as it is left holding a text that is no
+// number.
+QString EntryMessage(PresentValueBox box);
+
 // What a present-value box refuses as it is typed, as the box's message: a
 // number that no further key can bring within the box's bounds (a duration
 // below 0 or past kMaxPresentValueYears, a rate below 0 or of 1 or more).

@@ -82,10 +82,10 @@ EntryCheck CheckPensionEntries(const PensionEntries& e, PensionInputs& in) {
     return EntryCheck{1, platform::AmountTooLargeMessage(), QStringLiteral("PensionAmount")};
   in.PensionMoAmount = platform::Val(amount);
   if (!InRange(e.DiscountRate, 0, 1, false))
-    return EntryCheck::Refuse("Please ReEnter The Discount Rate(As A Decimal)", "DiscountRate");
+    return EntryCheck::Refuse(kPensionDiscountRateMessage, "DiscountRate");
   in.PensionDiscountRate = static_cast<float>(platform::Val(e.DiscountRate));
   if (!InRange(e.TaxRate, 0, 1, false))
-    return EntryCheck::Refuse("Please ReEnter The Tax Rate(As A Decimal)", "TaxRate");
+    return EntryCheck::Refuse(kPensionTaxRateMessage, "TaxRate");
   in.PensionTaxRate = static_cast<float>(platform::Val(e.TaxRate));
   return {};
 }

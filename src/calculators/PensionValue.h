@@ -37,6 +37,12 @@ struct PensionInputs {
   std::int16_t PensionTableModel = 2;
 };
 
+// The rate boxes' messages: what the entry check says when a box holds no
+// rate it takes, and what the box says as it is left holding a text that is
+// no number.
+inline constexpr const char* kPensionDiscountRateMessage = "Please ReEnter The Discount Rate(As A Decimal)";
+inline constexpr const char* kPensionTaxRateMessage = "Please ReEnter The Tax Rate(As A Decimal)";
+
 // Checks the entries in order and stops at the first refusal; what was
 // accepted before it is stored. A termination age not later than the payable
 // age (or than the current age, when that is later) is refused.

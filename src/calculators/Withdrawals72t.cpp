@@ -98,13 +98,13 @@ EntryCheck Check72tEntries(const Withdrawal72tEntries& e, Withdrawal72tInputs& i
   // The rate as it is held: one that holds as 0 is refused as 0 is.
   const float rate = static_cast<float>(platform::Val(e.InterestRate));
   if (!(rate > 0 && rate < 100 && Numeric(e.InterestRate)))
-    return EntryCheck::Refuse("Please ReEnter The Interest Rate(As A Percentage)", "InterestRate");
+    return EntryCheck::Refuse(kReasonableRateMessage, "InterestRate");
   in.ReasonableRate = rate;
 
   // A year's loss takes at most the whole account.
   const double gain = platform::Val(e.IraInterestRate);
   if (!(gain >= -100 && gain < 100 && Numeric(e.IraInterestRate)))
-    return EntryCheck::Refuse("Please ReEnter Annual Gain of the IRA (As A Percentage)", "IraInterestRate");
+    return EntryCheck::Refuse(kExpectedGainMessage, "IraInterestRate");
   in.ExpectedRate = static_cast<float>(gain);
   return {};
 }

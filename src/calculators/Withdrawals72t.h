@@ -38,6 +38,12 @@ struct Withdrawal72tInputs {
   QString WithdrawalMethod;          // "LE", "Amortization" or "Annuity"
 };
 
+// The rate boxes' messages: what the entry check says when a box holds no
+// rate it takes, and what the box says as it is left holding a text that is
+// no number.
+inline constexpr const char* kReasonableRateMessage = "Please ReEnter The Interest Rate(As A Percentage)";
+inline constexpr const char* kExpectedGainMessage = "Please ReEnter Annual Gain of the IRA (As A Percentage)";
+
 // Checks the entries in order, storing each accepted value, and stops at the
 // first refusal. Beyond the window's limits it refuses an end age past the
 // last age of the life table, a balance of 0 or less, a reasonable rate of

@@ -19,9 +19,9 @@ std::optional<QStringList> BrowserVariable(const QString& address) {
     QStringList words = QProcess::splitCommand(command);
     if (words.isEmpty() || QStandardPaths::findExecutable(words.first()).isEmpty()) continue;
     bool placed = false;
-    for (QString& word : words.sliced(1))
-      if (word.contains(QStringLiteral("%s"))) {
-        word.replace(QStringLiteral("%s"), address);
+    for (qsizetype i = 1; i < words.size(); ++i)
+      if (words[i].contains(QStringLiteral("%s"))) {
+        words[i].replace(QStringLiteral("%s"), address);
         placed = true;
       }
     if (!placed) words << address;

@@ -40,16 +40,16 @@ struct Desktop {
     script.setPermissions(script.permissions() | QFile::ExeOwner);
     return file;
   }
-  // A program that writes the address it was given into `opened`.
+  // A program that writes the arguments it was given into `opened`, one a line.
   QString Opener(const QString& name) const {
-    return Program(name, "printf '%s' \"$1\" > '" + QFile::encodeName(folder) + "/opened'");
+    return Program(name, "printf '%s\\n' \"$@\" > '" + QFile::encodeName(folder) + "/opened'");
   }
-  QString Opened() const {
+  QStringList Opened() const {
     QFile file(folder + QStringLiteral("/opened"));
     for (QDeadlineTimer deadline(5000); !file.exists() && !deadline.hasExpired();) QThread::msleep(10);
     QThread::msleep(50);
     file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
   }
 };
 
@@ -59,7 +59,19 @@ TEST(DesktopBrowser, TheBrowserNamedByTheDesktopTakesTheAddress) {
   Desktop desktop;
   qputenv("BROWSER", QFile::encodeName(desktop.Opener(QStringLiteral("browser"))));
   EXPECT_EQ(platform::LaunchDesktopBrowser(kPage), BrowserAnswer::Opened);
-  EXPECT_EQ(desktop.Opened(), kPage.toString());
+  EXPECT_EQ(desktop.Opened(), QStringList{kPage.toString()});
+}
+
+// A command of $BROWSER may say where the address goes with "%s"; the first
+// of its commands whose program is found is started.
+TEST(DesktopBrowser, TheAddressTakesThePlaceOfPercentSInTheBrowsersCommand) {
+  Desktop desktop;
+  const QString browser = desktop.Opener(QStringLiteral("browser"));
+  qputenv("BROWSER", QFile::encodeName(QStringLiteral("no-such-browser %s:") + browser +
+                                       QStringLiteral(" --new-window %s --page=%s")));
+  EXPECT_EQ(platform::LaunchDesktopBrowser(kPage), BrowserAnswer::Opened);
+  EXPECT_EQ(desktop.Opened().join(u' ').toStdString(),
+            "--new-window " + kPage.toString().toStdString() + " --page=" + kPage.toString().toStdString());
 }
 
 TEST(DesktopBrowser, TheDesktopsOpenerTakesTheAddressWhenAProgramOpensItsKind) {
@@ -67,7 +79,7 @@ TEST(DesktopBrowser, TheDesktopsOpenerTakesTheAddressWhenAProgramOpensItsKind) {
   desktop.Opener(QStringLiteral("xdg-open"));
   desktop.Program(QStringLiteral("xdg-mime"), "echo web-browser.desktop");
   EXPECT_EQ(platform::LaunchDesktopBrowser(kPage), BrowserAnswer::Opened);
-  EXPECT_EQ(desktop.Opened(), kPage.toString());
+  EXPECT_EQ(desktop.Opened(), QStringList{kPage.toString()});
 }
 
 TEST(DesktopBrowser, NoBrowserWithoutAnOpenerOrWithoutAProgramForWebPages) {

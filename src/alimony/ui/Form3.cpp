@@ -164,13 +164,14 @@ void Form3::Build() {
   PresentValueDiscount = entry("Label4", "Discount Rate (as a decimal)", "PresentValueDiscount", 2370, 1350);
   PresentValueButton = button("PresentValueButton", frame6, 105, 1680, 2895, 375, "Calculate Present Value");
   pui::AmountLimitGuard::Attach(NewAward, dialogs_);
-  // The present-value entries keep their own bounds, with their own messages.
+  // The present-value entries keep their own bounds, with their own messages
+  // (a text that is no number too).
   const std::pair<QLineEdit*, PresentValueBox> entries[] = {{PresentValueDuration, PresentValueBox::Duration},
                                                             {PresentValueTax, PresentValueBox::TaxRate},
                                                             {PresentValueDiscount, PresentValueBox::Discount}};
   for (const auto& [entryBox, kind] : entries)
     pui::AmountLimitGuard::AttachBounds(
-        entryBox, [kind](const QString& text) { return RefusedAsTyped(kind, text); }, dialogs_);
+        entryBox, [kind](const QString& text) { return RefusedAsTyped(kind, text); }, dialogs_, EntryMessage(kind));
 
   connect(ChangeAward, &pui::ButtonPlus::clicked, this, &Form3::ChangeAward_Click);
   connect(UseSuggested, &pui::ButtonPlus::clicked, this, &Form3::UseSuggested_Click);

@@ -77,9 +77,11 @@ QLineEdit* CalculatorWindow::AddAmountBox(const char* name, QWidget* in, double 
   return box;
 }
 
-QLineEdit* CalculatorWindow::AddRateBox(const char* name, QWidget* in, double left, double top, double width) {
+QLineEdit* CalculatorWindow::AddRateBox(const char* name, QWidget* in, double left, double top, double width,
+                                        const char* message) {
   QLineEdit* box = AddBox(name, in, left, top, width);
-  platform::ui::AmountLimitGuard::AttachBounds(box, [](const QString&) { return QString(); }, program_.Dialogs);
+  platform::ui::AmountLimitGuard::AttachBounds(box, [](const QString&) { return QString(); }, program_.Dialogs,
+                                               QString::fromLatin1(message));
   return box;
 }
 

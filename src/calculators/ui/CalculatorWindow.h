@@ -84,11 +84,11 @@ class CalculatorWindow : public platform::ui::Form {
                    const char* caption);
   QLineEdit* AddBox(const char* name, QWidget* in, double left, double top, double width);
   // An amount box: the same, kept to the program's amount limit. A rate box:
-  // its own check at the calculation bounds it with its own message. Both
+  // its own check at the calculation bounds it with its own `message`. Both
   // refuse as they are left a text that is neither a number nor blank
-  // (platform::ui::AmountLimitGuard).
+  // (platform::ui::AmountLimitGuard), the rate box with its `message`.
   QLineEdit* AddAmountBox(const char* name, QWidget* in, double left, double top, double width);
-  QLineEdit* AddRateBox(const char* name, QWidget* in, double left, double top, double width);
+  QLineEdit* AddRateBox(const char* name, QWidget* in, double left, double top, double width, const char* message);
   QRadioButton* AddOption(const char* name, QWidget* in, double left, double top, double width, const char* caption);
   platform::ui::ButtonPlus* AddButton(const char* name, QWidget* in, double left, double top, double width,
                                       double height, const char* caption);

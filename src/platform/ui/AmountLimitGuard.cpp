@@ -56,7 +56,9 @@ QString AmountLimitGuard::Refusal() const {
   // How large a figure the box takes is its refusal's to say (the amount
   // limit, or the box's own bounds).
   const AmountReading reading = Reading();
-  return reading.kind == AmountReading::TooLarge ? QString() : RefusalMessage(reading);
+  if (reading.kind == AmountReading::TooLarge) return {};
+  if (reading.refused() && !reading.isNumber() && !notANumber_.isEmpty()) return notANumber_;
+  return RefusalMessage(reading);
 }
 
 bool AmountLimitGuard::HoldsRefusedEntry() const {
@@ -87,7 +89,7 @@ bool AmountLimitGuard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 AmountLimitGuard* AmountLimitGuard::AttachBounds(QLineEdit* box, std::function<QString(const QString& text)> refusal,
-                                                 Dialogs& dialogs) {
+                                                 Dialogs& dialogs, const QString& notANumber) {
   auto* guard = new AmountLimitGuard(box, std::move(refusal));
   connect(box, &QLineEdit::textEdited, guard, [guard, &dialogs] {
     const QString message = guard->refusal_(guard->box_->text());
@@ -95,6 +97,7 @@ AmountLimitGuard* AmountLimitGuard::AttachBounds(QLineEdit* box, std::function<Q
       dialogs.ShowMessageBox(message, kBoxOk, QString::fromLatin1(kEntryErrorTitle));
   });
   guard->dialogs_ = &dialogs;
+  guard->notANumber_ = notANumber;
   box->installEventFilter(guard);
   return guard;
 }

@@ -42,10 +42,11 @@ class AmountLimitGuard : public QObject {
   // such a text is taken back the same way and its message shown as an
   // "Entry Error" in `dialogs`. As it is left, the box refuses what
   // `refusal` refuses and, as Attach's box does, a text that is neither a
-  // number nor blank. A box bounded only by its calculation's own check
-  // gives a `refusal` that refuses nothing.
+  // number nor blank, with `notANumber`, the box's own words for what it
+  // takes. A box bounded only by its calculation's own check gives a
+  // `refusal` that refuses nothing.
   static AmountLimitGuard* AttachBounds(QLineEdit* box, std::function<QString(const QString& text)> refusal,
-                                        Dialogs& dialogs);
+                                        Dialogs& dialogs, const QString& notANumber);
 
   // Whether a focus change is the user entering or leaving a box within its
   // window: not the window's own activation, nor a menu opening.
@@ -84,6 +85,7 @@ class AmountLimitGuard : public QObject {
   std::function<void()> tooLarge_;
   Dialogs* dialogs_ = nullptr;  // set: refuses what its rule refuses when left
   AmountSign sign_ = AmountSign::MayBeNegative;
+  QString notANumber_;  // a bounded box's message for a text that is no number (empty: NotANumberMessage)
 };
 
 }  // namespace platform::ui

@@ -7,15 +7,19 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/ColorValue.h"
@@ -80,6 +84,8 @@ std::optional<QString> QtDialogs::showFileDialog(const FileRequest& request, boo
                              ? GetSpecialFolderPath(QStandardPaths::DocumentsLocation)
                              : request.initialFolder;
   QFileDialog dialog(owner(), request.title, folder);
+  // Before the dialog lists anything or selects the name proposed.
+  dialog.setIconProvider(&fileIcons_);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = NameFiltersFromPairs(request.filter);
@@ -113,6 +119,7 @@ std::optional<PrinterChoice> QtDialogs::ShowPrintDialog(const PrintRequest& requ
   if (!request.noSelection) options |= QAbstractPrintDialog::PrintSelection;
   if (!request.noPrintToFile) options |= QAbstractPrintDialog::PrintToFile;
   dialog.setOptions(options);
+  listPrintFilesByName(dialog);
   if (!PrinterAvailable()) {
     // Printing to a file is then the one choice the dialog offers: say why.
     auto* note = new QLabel(request.noPrintToFile ? QStringLiteral("No printer is installed.")
@@ -134,6 +141,31 @@ std::optional<PrinterChoice> QtDialogs::ShowPrintDialog(const PrintRequest& requ
   choice.copies = static_cast<int16_t>(printer.copyCount());
   if (choice.outputFile.isEmpty()) printerName_ = choice.printerName;
   return choice;
+}
+
+void QtDialogs::listPrintFilesByName(QPrintDialog& dialog) {
+  // The file box's completion lists files through a file system model of its own.
+  for (auto* model : dialog.findChildren<QFileSystemModel*>()) model->setIconProvider(&fileIcons_);
+  // Its "..." chooses the file in the program's own file dialog.
+  auto* browse = dialog.findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+  auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!browse || !file) return;
+  QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+  QObject::connect(browse, &QAbstractButton::clicked, &dialog, [this, &dialog, file] {
+    FileRequest request;
+    request.title = QPrintDialog::tr("Print To File ...");
+    if (!file->text().isEmpty()) {
+      const QFileInfo current(file->text());
+      request.initialFolder = current.absolutePath();
+      request.fileName = current.fileName();
+    }
+    const std::optional<QString> chosen = showFileDialog(request, true);
+    if (!chosen) return;
+    file->setText(*chosen);
+    // Printing to a file is the last of the dialog's printers.
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+      printers->setCurrentIndex(printers->count() - 1);
+  });
 }
 
 std::optional<PrinterChoice> QtDialogs::ShowPrinterSetup() {
@@ -194,7 +226,12 @@ std::optional<uint32_t> QtDialogs::ShowColorDialog(uint32_t initialColor) {
 
 QString QtDialogs::BrowseForFolder(const QString& title) {
   // The computer's root: every folder of the file system lies below it.
-  const QString path = QFileDialog::getExistingDirectory(owner(), title, QDir::rootPath(), QFileDialog::ShowDirsOnly);
+  QFileDialog dialog(owner(), title, QDir::rootPath());
+  dialog.setIconProvider(&fileIcons_);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = dialog.selectedFiles().constFirst();
   return path.isEmpty() ? QString() : QDir::cleanPath(path);
 }
 

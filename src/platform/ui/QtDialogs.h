@@ -4,13 +4,18 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ui/Box.h"
+#include "platform/ui/FileIconsByName.h"
+
+class QPrintDialog;
 
 namespace platform::ui {
 
 // The dialogs shown to a person: the program's own message box (Box) and
 // Qt's standard dialogs, each owned by the window that is active when it is
 // asked for. Remembers the printer chosen last, and starts the printer
-// dialogs from it.
+// dialogs from it. Every file and folder listing a dialog shows (the file
+// dialogs, the folder picker, the print dialog's file box and its "...")
+// types files by their names (FileIconsByName), reading none.
 class QtDialogs final : public Dialogs {
  public:
   // The fitting every message box gets before it is sized and shown.
@@ -31,8 +36,10 @@ class QtDialogs final : public Dialogs {
 
  private:
   std::optional<QString> showFileDialog(const FileRequest& request, bool save);
+  void listPrintFilesByName(QPrintDialog& dialog);
 
   WindowFitter fitter_;
+  FileIconsByName fileIcons_;
   QString printerName_;
 };
 

@@ -69,18 +69,34 @@ TEST_F(AmountLimitTest, EveryAmountBoxTakesBackAnAmountPastTheLimit) {
 
 // A typed text that is neither a number nor blank is refused as the user
 // leaves the box (the run or calculation that reads it would otherwise empty
-// it or count it as 0): the Entry Error, the text kept and the focus back.
+// it or count it as 0): the Entry Error, the text kept and selected, the focus
+// back. An amount box asks for the amount in figures; a duration or rate box
+// says what it takes in its own words, those of its calculation's check.
 TEST_F(AmountLimitTest, EveryAmountBoxRefusesATextThatIsNotANumberAsItIsLeft) {
+  const QString amount = platform::NotANumberMessage();
   const struct {
     const char* window;
     const char* box;
+    QString message;
   } boxes[] = {
-      {"Form1", "ClaimDayCare"}, {"Form1", "OtherSpecial"},         {"Form9", "WS7af"},
-      {"Form12", "S1(2)"},       {"Form122", "S3(0)"},              {"Form5", "NewClaimNet"},
-      {"Form3", "NewAward"},     {"Form7", "PensionAmount"},
+      {"Form1", "ClaimDayCare", amount},
+      {"Form1", "OtherSpecial", amount},
+      {"Form9", "WS7af", amount},
+      {"Form12", "S1(2)", amount},
+      {"Form122", "S3(0)", amount},
+      {"Form5", "NewClaimNet", amount},
+      {"Form3", "NewAward", amount},
+      {"Form7", "PensionAmount", amount},
+      {"Form72t", "IRAAmount", amount},
       // Boxes bounded by their calculation's own check, or by bounds of their own.
-      {"Form3", "PresentValueDuration"}, {"Form3", "PresentValueTax"}, {"Form7", "DiscountRate"},
-      {"Form72t", "InterestRate"},       {"Form72t", "IraInterestRate"},
+      {"Form3", "PresentValueDuration", "Please ReEnter The Duration In Years For A Present Value Calculation"},
+      {"Form3", "PresentValueTax", "Please ReEnter The Tax Rate For A Present Value Calculation(As A Decimal)"},
+      {"Form3", "PresentValueDiscount",
+       "Please ReEnter The Discount Rate For A Present Value Calculation(As A Decimal)"},
+      {"Form7", "DiscountRate", "Please ReEnter The Discount Rate(As A Decimal)"},
+      {"Form7", "TaxRate", "Please ReEnter The Tax Rate(As A Decimal)"},
+      {"Form72t", "InterestRate", "Please ReEnter The Interest Rate(As A Percentage)"},
+      {"Form72t", "IraInterestRate", "Please ReEnter Annual Gain of the IRA (As A Percentage)"},
   };
   QWidget* shown = nullptr;  // each window shown once, for its rows
   for (const auto& b : boxes) {
@@ -107,9 +123,10 @@ TEST_F(AmountLimitTest, EveryAmountBoxRefusesATextThatIsNotANumberAsItIsLeft) {
     QTest::keyClicks(box, ".4,1O");
     QTest::keyClick(box, Qt::Key_Tab);
     ASSERT_EQ(Prompts().size(), before + 1);
-    EXPECT_EQ(Prompts().back(), platform::NotANumberMessage());
+    EXPECT_EQ(Prompts().back().toStdString(), b.message.toStdString());
     EXPECT_EQ(dialogs.CallsOf(platform::DialogKind::MessageBox).back().title, "Entry Error");
     EXPECT_EQ(box->text().toStdString(), ".4,1O");
+    EXPECT_EQ(box->selectedText().toStdString(), ".4,1O");
     EXPECT_TRUE(box->hasFocus());
     // Blank is no entry: left without a word.
     box->selectAll();

@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "alimony/PresentValue.h"
 #include "app/ui/StartupLayout.h"
+#include "calculators/PensionValue.h"
+#include "calculators/Withdrawals72t.h"
 #include "platform/AmountLimit.h"
 #include "platform/ui/Form.h"
 #include "support/ui/ProgramFixture.h"
@@ -22,7 +25,8 @@ struct Refused {
   const char* box;
   const char* text;
   const char* command;
-  const char* message;  // the window's own check of the box; null: the box's NotANumberMessage as it is left
+  QString message = {};  // the box's own message; empty: NotANumberMessage
+  bool asLeft = true;  // the box says it as it is left (else the window's own check, once the command runs)
 };
 
 class RefusedEntryCommands : public ::testing::TestWithParam<Refused>, public ProgramFixture {};
@@ -48,13 +52,14 @@ TEST_P(RefusedEntryCommands, TheBoxSaysWhyAndTheCommandDoesNotRun) {
   // The press takes the focus from the box, whose message takes the
   // release: the button sees the press alone.
   QTest::mousePress(command, Qt::LeftButton);
-  if (!c.message) {
+  if (c.asLeft) {
     EXPECT_FALSE(command->isDown());
   }
   QTest::mouseRelease(command, Qt::LeftButton);
   const auto shown = dialogs.CallsOf(platform::DialogKind::MessageBox);
   ASSERT_EQ(shown.size(), 1u) << "the command ran";
-  EXPECT_EQ(shown[0].prompt, c.message ? QString::fromLatin1(c.message) : platform::NotANumberMessage());
+  EXPECT_EQ(shown[0].prompt.toStdString(),
+            (c.message.isEmpty() ? platform::NotANumberMessage() : c.message).toStdString());
   EXPECT_EQ(shown[0].title, "Entry Error");
   EXPECT_EQ(box->text(), QString::fromLatin1(c.text));
   EXPECT_TRUE(box->hasFocus());
@@ -65,21 +70,28 @@ TEST_P(RefusedEntryCommands, TheBoxSaysWhyAndTheCommandDoesNotRun) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, RefusedEntryCommands,
     ::testing::Values(
-        Refused{"AdjustClaimantsIncome", "Form5", "NewClaimNet", "12x", "ChangeClaimant", nullptr},
-        Refused{"AdjustOtherIncome", "Form5", "NewOtherNet", "abc", "ChangeOther", nullptr},
-        Refused{"ChangeAlimonyAward", "Form3", "NewAward", "1,2OO", "ChangeAward", nullptr},
-        Refused{"UseSuggestedAward", "Form3", "NewAward", "abc", "UseSuggested", nullptr},
-        Refused{"PresentValueDuration", "Form3", "PresentValueDuration", "ten", "PresentValueButton", nullptr},
-        Refused{"PresentValueTaxRate", "Form3", "PresentValueTax", ".2O", "PresentValueButton", nullptr},
-        Refused{"PresentValueDiscountRate", "Form3", "PresentValueDiscount", "abc", "PresentValueButton", nullptr},
-        Refused{"PensionAmount", "Form7", "PensionAmount", "abc", "RunDBReport", nullptr},
-        Refused{"PensionDiscountRate", "Form7", "DiscountRate", "abc", "RunDBReport", nullptr},
-        Refused{"PensionTaxRate", "Form7", "TaxRate", ".2O", "RunDBReport", nullptr},
-        Refused{"WithdrawalBalance", "Form72t", "IRAAmount", "abc", "Run72TReport", nullptr},
-        Refused{"WithdrawalFederalRate", "Form72t", "InterestRate", "abc", "Run72TReport", nullptr},
-        Refused{"WithdrawalAccountRate", "Form72t", "IraInterestRate", "5x", "Run72TReport", nullptr},
-        Refused{"ChildSupportBonus", "FormBonusCS", "Text2", "abc", "ButtonPlus1", tools::kBonusEntryError},
-        Refused{"NegativeAlimonyBonus", "FormBonusAlm", "Text2", "-500", "ButtonPlus1", tools::kBonusEntryError}),
+        Refused{"AdjustClaimantsIncome", "Form5", "NewClaimNet", "12x", "ChangeClaimant"},
+        Refused{"AdjustOtherIncome", "Form5", "NewOtherNet", "abc", "ChangeOther"},
+        Refused{"ChangeAlimonyAward", "Form3", "NewAward", "1,2OO", "ChangeAward"},
+        Refused{"UseSuggestedAward", "Form3", "NewAward", "abc", "UseSuggested"},
+        Refused{"PresentValueDuration", "Form3", "PresentValueDuration", "ten", "PresentValueButton",
+                alimony::EntryMessage(alimony::PresentValueBox::Duration)},
+        Refused{"PresentValueTaxRate", "Form3", "PresentValueTax", ".2O", "PresentValueButton",
+                alimony::EntryMessage(alimony::PresentValueBox::TaxRate)},
+        Refused{"PresentValueDiscountRate", "Form3", "PresentValueDiscount", "abc", "PresentValueButton",
+                alimony::EntryMessage(alimony::PresentValueBox::Discount)},
+        Refused{"PensionAmount", "Form7", "PensionAmount", "abc", "RunDBReport"},
+        Refused{"PensionDiscountRate", "Form7", "DiscountRate", "abc", "RunDBReport",
+                calculators::kPensionDiscountRateMessage},
+        Refused{"PensionTaxRate", "Form7", "TaxRate", ".2O", "RunDBReport", calculators::kPensionTaxRateMessage},
+        Refused{"WithdrawalBalance", "Form72t", "IRAAmount", "abc", "Run72TReport"},
+        Refused{"WithdrawalFederalRate", "Form72t", "InterestRate", "abc", "Run72TReport",
+                calculators::kReasonableRateMessage},
+        Refused{"WithdrawalAccountRate", "Form72t", "IraInterestRate", "5x", "Run72TReport",
+                calculators::kExpectedGainMessage},
+        Refused{"ChildSupportBonus", "FormBonusCS", "Text2", "abc", "ButtonPlus1", tools::kBonusEntryError, false},
+        Refused{"NegativeAlimonyBonus", "FormBonusAlm", "Text2", "-500", "ButtonPlus1", tools::kBonusEntryError,
+                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontComboBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QTest>
+#include <QToolButton>
+
+#include <functional>
 
 #include "platform/ColorValue.h"
 #include "platform/Fonts.h"
@@ -31,6 +40,54 @@ FileRequest caseFile(const QString& title, const QString& folder, const QString&
   r.fileName = name;
   return r;
 }
+
+// A folder whose files' names and contents give different types: a file
+// without a suffix holding a PDF's bytes, and a ".pdf" file holding a letter.
+// A listing that reads a file's contents to type it shows "PDF document" for
+// the first and hangs on a file whose read never answers.
+struct MisnamedFiles {
+  QString folder = testenv::scratchFolder() + "/Listed";
+  const QStringList names{"CaseH", "Letter.pdf"};
+
+  MisnamedFiles() {
+    QDir().mkpath(folder);
+    const QByteArray contents[] = {"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n",
+                                   "Dear Counsel,\nPlease find the figures enclosed.\n"};
+    for (int i = 0; i < 2; ++i) {
+      QFile file(Path(i));
+      file.open(QIODevice::WriteOnly);
+      file.write(contents[i]);
+    }
+  }
+  QString Path(int i) const { return folder + u'/' + names[i]; }
+  // The types the names give.
+  QStringList ByName() const {
+    QStringList types;
+    for (const QString& name : names)
+      types << QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).comment();
+    return types;
+  }
+  // The types a file system model lists them with (its type column).
+  QStringList ListedIn(const QFileSystemModel* model) const {
+    QStringList types;
+    if (!model) return types;
+    for (int i = 0; i < 2; ++i) types << model->iconProvider()->type(QFileInfo(Path(i)));
+    return types;
+  }
+  // Types the files in `dialog` as a person does, by typing each path into
+  // its file name box, and gives the types its listing shows them with.
+  QStringList ListedIn(QFileDialog& dialog) const {
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    auto* view = dialog.findChild<QListView*>("listView");
+    if (!name || !view) return {};
+    for (int i = 0; i < 2; ++i) {
+      name->setFocus();
+      name->selectAll();
+      QTest::keyClicks(name, Path(i));
+    }
+    return ListedIn(qobject_cast<QFileSystemModel*>(view->model()));
+  }
+};
 
 }  // namespace
 
@@ -184,4 +241,71 @@ TEST(QtDialogs, PrintDialogOffersTheAskedPagesAndAPdfFileWithoutAPrinter) {
     d.reject();
   });
   EXPECT_EQ(dialogs.ShowPrintDialog(noFile), std::nullopt);
+}
+
+// No file or folder dialog reads a file to list it: each gives a file the
+// type its name gives, so a file whose read never answers (a device log, a
+// file on a lost network share) cannot freeze the program.
+TEST(QtDialogs, EveryFileDialogTypesAFileByItsNameWithoutReadingIt) {
+  const MisnamedFiles files;
+  ASSERT_EQ(QMimeDatabase().mimeTypeForFile(files.Path(0)).name(), "application/pdf");
+  ASSERT_NE(files.ByName()[0], QMimeDatabase().mimeTypeForName("application/pdf").comment());
+  ASSERT_EQ(files.ByName()[1], QMimeDatabase().mimeTypeForName("application/pdf").comment());
+
+  FileRequest pdf;
+  pdf.title = "Save As PDF";
+  pdf.filter = "Portable Document File (PDF)|*.pdf";
+  pdf.defaultExtension = "pdf";
+  pdf.initialFolder = files.folder;
+  const struct {
+    const char* dialog;
+    std::function<void(ui::QtDialogs&)> show;
+  } dialogs[] = {
+      {"open", [&](ui::QtDialogs& d) { d.ShowOpenDialog(caseFile("Open Case", files.folder, "")); }},
+      {"save", [&](ui::QtDialogs& d) { d.ShowSaveDialog(caseFile("Save Case", files.folder, "Smith")); }},
+      {"PDF save", [&](ui::QtDialogs& d) { d.ShowSaveDialog(pdf); }},
+      {"folder picker", [](ui::QtDialogs& d) { d.BrowseForFolder("Pick"); }},
+  };
+  for (const auto& c : dialogs) {
+    SCOPED_TRACE(c.dialog);
+    ui::QtDialogs shown;
+    QStringList listed;
+    testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
+      listed = files.ListedIn(d);
+      d.reject();
+    });
+    c.show(shown);
+    EXPECT_EQ(listed.join(" | ").toStdString(), files.ByName().join(" | ").toStdString());
+  }
+}
+
+// The print dialog's PDF file box completes names from a listing, and its
+// "..." button opens a file dialog: both type files by their names; the file
+// chosen there goes into the box.
+TEST(QtDialogs, PrintToFileListsFilesByTheirNames) {
+  const MisnamedFiles files;
+  ui::QtDialogs dialogs;
+  QStringList completed, browsed;
+  QString chosen;
+  testenv::WhenModal<QPrintDialog>([&](QPrintDialog& d) {
+    auto* file = d.findChild<QLineEdit*>("filename");
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(file->completer(), nullptr);
+    file->setFocus();
+    file->selectAll();
+    QTest::keyClicks(file, files.Path(0));
+    completed = files.ListedIn(qobject_cast<QFileSystemModel*>(file->completer()->model()));
+    testenv::WhenModal<QFileDialog>([&](QFileDialog& browse) {
+      browsed = files.ListedIn(browse);
+      browse.selectFile(files.Path(1));
+      static_cast<QDialog&>(browse).accept();
+    });
+    QTest::mouseClick(d.findChild<QToolButton*>("fileBrowser"), Qt::LeftButton);
+    chosen = file->text();
+    d.reject();
+  });
+  EXPECT_EQ(dialogs.ShowPrintDialog(PrintRequest{}), std::nullopt);
+  EXPECT_EQ(completed.join(" | ").toStdString(), files.ByName().join(" | ").toStdString());
+  EXPECT_EQ(browsed.join(" | ").toStdString(), files.ByName().join(" | ").toStdString());
+  EXPECT_EQ(QFileInfo(chosen).canonicalFilePath(), QFileInfo(files.Path(1)).canonicalFilePath());
 }
