@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <QVariant>
@@ -24,6 +25,7 @@
 #include "platform/BoxLayout.h"
 #include "platform/ui/BoxTextFit.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/OptionClick.h"
 
 namespace platform::ui {
 
@@ -192,6 +194,7 @@ void Form::registerControl(QWidget* control, const QString& name, double left, d
   Place(control, left, top, width, height);
   control->show();
   if (auto* box = qobject_cast<QLineEdit*>(control)) BoxTextFit::Attach(box);
+  if (auto* option = qobject_cast<QRadioButton*>(control)) OptionClick::Attach(option);
 }
 
 QMenuBar* Form::MenuBar() {

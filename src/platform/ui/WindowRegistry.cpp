@@ -33,6 +33,13 @@ void WindowRegistry::SetFactory(const QString& name, Factory factory) {
   factories_[key(name)] = std::move(factory);
 }
 
+std::vector<QString> WindowRegistry::Names() const {
+  std::vector<QString> names;
+  for (const auto& [name, factory] : factories_)
+    if (factory) names.push_back(name);
+  return names;
+}
+
 QWidget* WindowRegistry::Load(const QString& name) {
   if (QWidget* w = Find(name)) return w;
   const auto it = factories_.find(key(name));

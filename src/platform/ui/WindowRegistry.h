@@ -40,6 +40,8 @@ class WindowRegistry {
   std::vector<QWidget*> LoadedWindows() const;
 
   void SetFactory(const QString& name, Factory factory);
+  // The names windows can be loaded by (those with a factory), upper case.
+  std::vector<QString> Names() const;
 
   // The loaded window of that name; when none is loaded, one made by its
   // factory, registered and owned here (nullptr when there is no factory).

@@ -319,14 +319,8 @@ void Form9::BuildClosing(double top) {
   }
   // Each option of a pair clears its partner when the user selects it.
   auto pair = [](QRadioButton* a, QRadioButton* b) {
-    QObject::connect(a, &QRadioButton::clicked, b, [a, b] {
-      a->setChecked(true);
-      b->setChecked(false);
-    });
-    QObject::connect(b, &QRadioButton::clicked, a, [a, b] {
-      b->setChecked(true);
-      a->setChecked(false);
-    });
+    QObject::connect(a, &QRadioButton::clicked, b, [b] { b->setChecked(false); });
+    QObject::connect(b, &QRadioButton::clicked, a, [a] { a->setChecked(false); });
   };
   pair(WSDev, WSNoDev);
   pair(WSOpPet, WSOpRes);

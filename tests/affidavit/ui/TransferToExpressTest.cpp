@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include "affidavit/screens/ui/AffidavitPage.h"
@@ -105,6 +106,22 @@ TEST_F(TransferToExpressTest, ALineItsBoxWouldRefuseMovesNothing) {
   EXPECT_EQ(express->Control("ClaimDayCare")->property("text").toString(), "40");
   EXPECT_EQ(express->ClaimDepend17->text(), "2");
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
+// The declarant stays the claimant after a second click on "Claimant": the
+// transfer writes the claimant's figures into the claimant's income window,
+// none into the other party's.
+TEST_F(TransferToExpressTest, ASecondClickOnTheDeclarantKeepsTheClaimantDeclaring) {
+  affidavit::ui::RunAffidavit(program, true);
+  auto* claimant = qobject_cast<QRadioButton*>(affidavit::ui::Page(program, PageId::Form12)->Element("FAClaim"));
+  ASSERT_NE(claimant, nullptr);
+  ASSERT_TRUE(claimant->isChecked());
+  Type(Line("S1", 32), "3000");
+  QTest::mouseClick(claimant, Qt::LeftButton, Qt::NoModifier, QPoint(6, claimant->height() / 2));
+  EXPECT_TRUE(claimant->isChecked());
+  QTest::mouseClick(program.Find<worksheet::ui::MDIForm1>("MDIForm1")->Command3, Qt::LeftButton);
+  EXPECT_EQ(program.Case.Income.Claim.YrEarned, 36000);
+  EXPECT_EQ(program.Case.Income.Payer.YrEarned, 0);
 }
 
 // An income box that shows what it refuses (here written as an older case
