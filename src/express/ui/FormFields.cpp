@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "platform/ui/BoxTextFit.h"
 #include "platform/ui/Form.h"
 
 namespace express {
@@ -37,11 +38,12 @@ QString FormFields::Text(const QString& name, int index) const {
 void FormFields::SetText(const QString& name, const QString& text, int index) {
   QWidget* c = Find(name, index);
   if (!c) return;
-  const QSignalBlocker quiet(c);
   if (auto* edit = qobject_cast<QLineEdit*>(c)) {
-    edit->setText(text);
-    edit->setCursorPosition(0);
-  } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+    platform::ui::BoxTextFit::SetTextQuietly(edit, text);
+    return;
+  }
+  const QSignalBlocker quiet(c);
+  if (auto* combo = qobject_cast<QComboBox*>(c)) {
     combo->setCurrentText(text);
   } else {
     platform::ui::SetCaption(c, text);

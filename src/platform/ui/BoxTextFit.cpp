@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -73,9 +74,25 @@ BoxTextFit* BoxTextFit::Of(const QObject* box) {
   return box ? box->findChild<BoxTextFit*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+void BoxTextFit::SetTextQuietly(QLineEdit* box, const QString& text, int caret) {
+  if (!box) return;
+  {
+    const QSignalBlocker quiet(box);
+    box->setText(text);
+    box->setCursorPosition(caret);
+  }
+  if (BoxTextFit* fit = Of(box)) fit->Apply();
+}
+
 void BoxTextFit::SetBoxPoints(double points) {
   if (!(points > 0)) return;
   font_.setPointSizeF(points);
+  Apply();
+}
+
+void BoxTextFit::SetSmallestPoints(double points) {
+  if (!(points > 0) || points == smallest_) return;
+  smallest_ = points;
   Apply();
 }
 
@@ -115,7 +132,7 @@ void BoxTextFit::Apply() {
   const bool working = Working();
   QFont shown = font_;
   if (!working) {
-    shown.setPointSizeF(FittingPoints(font_.pointSizeF(), std::min(kSmallestPoints, font_.pointSizeF()),
+    shown.setPointSizeF(FittingPoints(font_.pointSizeF(), std::min(smallest_, font_.pointSizeF()),
                                       [this](double points) { return Fits(points); }));
     for (const int stretch : kStretches) {
       if (Fits(shown.pointSizeF(), shown.stretch())) break;

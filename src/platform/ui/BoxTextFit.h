@@ -15,7 +15,9 @@ namespace platform::ui {
 //   puts the caret at the character clicked;
 // - otherwise a text too wide for the box at that size is shown in smaller
 //   type, lowered in FitCaptionFont's steps until it fits whole
-//   (FittingPoints), never below kSmallestPoints; at that size a text still
+//   (FittingPoints), never below its smallest type (SmallestPoints: the
+//   readable kSmallestPoints, times the monitor adjustment the window was
+//   fitted with, as every font of the window is); at that size a text still
 //   too wide is set narrower (condensed, kStretches) until it fits; a text
 //   that even the narrowest cannot hold shows its start (the caret at 0, also
 //   when the program sets the text again or moves the caret).
@@ -27,7 +29,8 @@ namespace platform::ui {
 class BoxTextFit : public QObject {
   Q_OBJECT
  public:
-  // The smallest type a box shows a text in: readable on every screen.
+  // The smallest type a box shows a text in: readable on every screen at a
+  // monitor adjustment of 1.
   static constexpr double kSmallestPoints = 6;
   // The narrower settings (percent of the face's width) tried at that size.
   static constexpr int kStretches[] = {90, 80, 70};
@@ -36,10 +39,21 @@ class BoxTextFit : public QObject {
   static BoxTextFit* Attach(QLineEdit* box);
   // The fit attached to `box`, or null.
   static BoxTextFit* Of(const QObject* box);
+  // Writes `text` into `box` without running its window's handlers (its
+  // signals blocked: a write from code, not the user's typing), the caret at
+  // `caret`, and shows it by the rule above. The fit follows the text by the
+  // box's change signal, which a blocked box does not send: every write that
+  // blocks a box's signals goes through here.
+  static void SetTextQuietly(QLineEdit* box, const QString& text, int caret = 0);
 
   // The box's own font size, the size the box shows while the user works in it.
   double BoxPoints() const { return font_.pointSizeF(); }
   void SetBoxPoints(double points);
+  // The smallest type this box shows a text in. A monitor adjustment below 1
+  // says that the user's monitor shows type larger than designed, so the
+  // fitting that shrinks the window's fonts by it lowers this one with them.
+  double SmallestPoints() const { return smallest_; }
+  void SetSmallestPoints(double points);
   // Whether the box shows its whole text at the size it now shows.
   bool ShowsWhole() const;
 
@@ -63,6 +77,7 @@ class BoxTextFit : public QObject {
 
   QLineEdit* box_;
   QFont font_;               // the box's own font, at the box's size
+  double smallest_ = kSmallestPoints;  // the smallest type it shows a text in
   double shownPoints_;       // the size the box shows its text at
   int shownStretch_ = QFont::AnyStretch;  // the width it shows it at
   bool applying_ = false;    // the fit is setting the font or the caret

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/Colors.h"
+#include "platform/ui/BoxTextFit.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/TabControl.h"
 #include "prefs/Preferences.h"
@@ -42,6 +43,11 @@ void ScaleFontBefore(QWidget* c, double min) {
 }
 void ScaleFontAfter(QWidget* c, double min) {
   if (min > 1 && HasFont(c)) SetFontSize(c, min * FontSize(c));
+}
+
+// A text box's smallest type follows the monitor adjustment as its own type does.
+void AdjustSmallestType(QWidget* c, double adjustment) {
+  if (BoxTextFit* fit = BoxTextFit::Of(c)) fit->SetSmallestPoints(BoxTextFit::kSmallestPoints * adjustment);
 }
 
 void ScaleWindow(Form& window, const ScreenFactors& f, const ScreenInfo& screen) {
@@ -139,11 +145,13 @@ void FitFormToScreen(Form& window, ScreenFactors& factors, const ScreenInfo& scr
     if (factors.TwipsPerPixelX == 12) factors.ScaleFactorMin = 1.24;
     else if (factors.TwipsPerPixelX == 15) factors.ScaleFactorMin = 1.58;
   }
-  if (name != "FormVS") ApplyMonitorAdjustment(factors, MonitorAdjustment(prefs::MonAdj.read()));
+  const double adjustment = name != "FormVS" ? MonitorAdjustment(prefs::MonAdj.read()) : 1;
+  ApplyMonitorAdjustment(factors, adjustment);
 
   ScaleWindow(window, factors, screen);
   const ButtonScheme scheme = ButtonScheme::Read();
   for (QWidget* c : window.Controls()) {
+    AdjustSmallestType(c, adjustment);
     ScaleFontBefore(c, factors.ScaleFactorMin);
     if (HasGeometry(c)) {
       SetLeft(c, factors.ScaleFactorX * Left(c));
@@ -177,13 +185,15 @@ void FitFormToScreen(Form& window, ScreenFactors& factors) {
 void FitTabFormToScreen(Form& window, ScreenFactors& factors, const ScreenInfo& screen) {
   const ButtonScheme scheme = ButtonScheme::Read();
   factors = ComputeScreenFactors(screen);
-  ApplyMonitorAdjustment(factors, MonitorAdjustment(prefs::MonAdj.read()));
+  const double adjustment = MonitorAdjustment(prefs::MonAdj.read());
+  ApplyMonitorAdjustment(factors, adjustment);
   ScaleWindow(window, factors, screen);
 
   // Our tab control keeps the controls of every page in place, so a control
   // whose Left is zero or more scales by the common factor, and one designed
   // at a negative Left keeps it.
   for (QWidget* c : window.Controls()) {
+    AdjustSmallestType(c, adjustment);
     ScaleFontBefore(c, factors.ScaleFactorMin);
     if (HasGeometry(c)) {
       SetTop(c, factors.ScaleFactorY * Top(c));

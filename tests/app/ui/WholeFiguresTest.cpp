@@ -28,7 +28,15 @@
 #include "worksheet/ui/MDIForm1.h"
 #include "worksheet/ui/OpenWorksheet.h"
 
+#include <QDir>
+#include <QFile>
 #include <QScrollArea>
+
+#include "prefs/Preferences.h"
+#include "income/ui/AmountBox.h"
+#include "income/ui/IncomeWindow.h"
+#include "results/ui/Form5.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -86,9 +94,9 @@ struct WholeFigures : ProgramFixture {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   }
-  // The largest amount typed into every amount box of the window the user
-  // can type in (every page of its tabs), the focus then put on `rest`.
-  static void TypeLargestAmounts(platform::ui::Form& window, QWidget* rest) {
+  // `text` (the largest amount) typed into every amount box of the window the
+  // user can type in (every page of its tabs), the focus then put on `rest`.
+  static void TypeAmounts(platform::ui::Form& window, QWidget* rest, const QString& text = kLargestTyped) {
     for (int page = 0; page < std::max(1, TabPages(window)); ++page) {
       ShowTabPage(window, page);
       for (QWidget* c : window.Controls()) {
@@ -96,10 +104,17 @@ struct WholeFigures : ProgramFixture {
         auto* entry = qobject_cast<platform::ui::EntryBox*>(c);
         const bool amount = platform::ui::AmountLimitGuard::Of(box) || (entry && entry->IsAmountBox());
         if (box && amount && box->isVisibleTo(&window) && box->isEnabled() && !box->isReadOnly())
-          TypeOver(box, kLargestTyped);
+          TypeOver(box, text);
       }
     }
     rest->setFocus();
+  }
+  // A command button of the window, where the focus rests off the boxes.
+  static QWidget* RestOf(platform::ui::Form& window) {
+    QWidget* rest = nullptr;
+    for (QWidget* c : window.Controls())
+      if (qobject_cast<QAbstractButton*>(c) && c->isVisibleTo(&window) && c->isEnabled()) rest = c;
+    return rest;
   }
   // What the window shows cut, on every page of its tabs.
   static QStringList CutTexts(platform::ui::Form& window) {
@@ -194,13 +209,13 @@ TEST_P(WholeFiguresOnScreens, IncomeWindowsAndExpressScreenShowEveryFigureWhole)
     ASSERT_NE(window, nullptr);
     ShowActive(*window);
     ShowTabPage(*window, 0);
-    TypeLargestAmounts(*window, Tabs(*window));
+    TypeAmounts(*window, Tabs(*window));
     for (const QString& cut : CutTexts(*window)) ADD_FAILURE() << cut.toStdString();
     window->hide();
   }
   ShowActive(express);
   EXPECT_TRUE(express.ClaimGrossInc->text().startsWith(QStringLiteral("$ 1,"))) << express.ClaimGrossInc->text().toStdString();
-  TypeLargestAmounts(express, express.NumChild);
+  TypeAmounts(express, express.NumChild);
   express.ClaimantName->setText(kLongText);  // as a case opened
   express.ChildSupport->setText(platform::Format(platform::kLargestAmount, "$###,##0"));  // as a run writes it
   for (const QString& cut : CutTexts(express)) ADD_FAILURE() << cut.toStdString();
@@ -215,11 +230,9 @@ TEST_P(WholeFiguresOnScreens, OtherWindowsShowEveryFigureWhole) {
     ASSERT_NE(window, nullptr);
     if (!window->Fitted) program.FitFormToScreen(*window);
     ShowActive(*window);
-    QWidget* rest = nullptr;  // a control of the window that takes no figure
-    for (QWidget* c : window->Controls())
-      if (qobject_cast<QAbstractButton*>(c) && c->isVisibleTo(window) && c->isEnabled()) rest = c;
+    QWidget* rest = RestOf(*window);  // a control of the window that takes no figure
     ASSERT_NE(rest, nullptr);
-    TypeLargestAmounts(*window, rest);
+    TypeAmounts(*window, rest);
     for (const QString& cut : CutTexts(*window)) ADD_FAILURE() << cut.toStdString();
     window->hide();
   }
@@ -276,7 +289,7 @@ TEST_P(WholeFiguresOnSheets, AffidavitPagesShowEveryFigureWholeAndEveryTextFromI
           continue;
         TypeOver(box, kLongText);  // the page stops the text where its printed blank ends
       }
-      TypeLargestAmounts(page, Frame().CalculateFD);
+      TypeAmounts(page, Frame().CalculateFD);
     }
     // The creditor's name and the line 60 caption, as the printed form shows them whole.
     if (longForm) {
@@ -305,7 +318,203 @@ TEST_P(WholeFiguresOnSheets, AffidavitPagesShowEveryFigureWholeAndEveryTextFromI
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
 
+// Figures the program writes into the boxes (a case opened, the transfers
+// between the affidavit, the worksheet and the Express screen, the runs) are
+// shown as typed ones are: whole, in smaller type where need be, and a short
+// one at the box's own size whatever the box showed before; at monitor
+// adjustment 1 and 0.8.
+class WrittenFigures : public ::testing::TestWithParam<const char*>, public WholeFigures {
+ protected:
+  static void SetUpTestSuite() { platform::RegisterTahomaIfMissing(); }
+  void SetUp() override {
+    prefs::MonAdj.write(QString::fromLatin1(GetParam()));
+    Start(shell::ScreenInfo{1024, 768, 15, 15});
+  }
+  express::Form1& Express() { return *program.Find<express::Form1>(QStringLiteral("Form1")); }
+  platform::ui::Form& Window(const char* name) { return *program.Load<platform::ui::Form>(QString::fromLatin1(name)); }
+  worksheet::ui::Form9& Worksheet() { return *program.Find<worksheet::ui::Form9>(QStringLiteral("Form9")); }
+  QString Scratch(const char* name) const { return QDir(testenv::scratchFolder()).filePath(QLatin1String(name)); }
+
+  // `text` typed into every amount box of the case's windows: the Express
+  // screen, both income and business windows, the worksheet's entries.
+  void TypeIntoTheCase(const QString& text) {
+    for (const char* name : {"Form13", "Form14", "Form26", "Form27"}) {
+      platform::ui::Form& window = Window(name);
+      ShowActive(window);
+      TypeAmounts(window, Tabs(window) ? static_cast<QWidget*>(Tabs(window)) : RestOf(window), text);
+      window.hide();
+    }
+    ShowActive(Express());
+    TypeAmounts(Express(), Express().NumChild, text);
+    worksheet::ui::OpenWorksheet(program);
+    ShowActive(Frame());
+    for (int i = 0; i < worksheet::kBoxCount; ++i) {
+      QLineEdit* box = Worksheet().BoxControl(static_cast<Box>(i));
+      if (box && box->isVisibleTo(&Worksheet()) && worksheet::KindOf(static_cast<Box>(i)) == BoxKind::Entry)
+        TypeOver(box, text);
+    }
+    QTest::mouseClick(Frame().Return, Qt::LeftButton);
+  }
+  // A custodial case of two children that the runs and the transfers take,
+  // both parties earning `earned` a year, typed as the user types it.
+  void TypeCase(const QString& earned) {
+    for (const char* name : {"Form13", "Form14"}) {
+      auto& income = *program.Find<income::IncomeWindow>(QLatin1String(name));
+      ShowActive(income);
+      TypeOver(income.Box("Earned"), earned);
+      ASSERT_TRUE(income.Form_Unload());  // the user closes the window
+    }
+    express::Form1& e = Express();
+    ShowActive(e);
+    const std::pair<QLineEdit*, const char*> entries[] = {
+        {e.ClaimantName, "Smith v. Smith"}, {e.NumChild, "2"}, {e.MinChild, "2"}, {e.ClaimDepend17, "1"},
+        {e.PayerDepend17, "1"}, {e.ClaimNumCare, "0"}, {e.OtherNumCare, "0"}, {e.ClaimDayCare, "0"},
+        {e.OtherDayCare, "0"}, {e.ClaimHealthCare, "0"}, {e.OtherHealthCare, "0"}, {e.ClaimSpecial, "0"},
+        {e.OtherSpecial, "0"}, {e.ClaimAge, "44"}, {e.YrsMarriage, "15"}, {e.EdSkillScore, "9"}};
+    for (const auto& [box, text] : entries) TypeOver(box, QLatin1String(text));
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             e.CustodialOption, e.CharOption[0], e.ClaimFiling[0], e.PayerFiling[1]})
+      QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    e.NumChild->setFocus();
+  }
+  void SaveAs(const QString& path) {
+    dialogs.AnswerSaveDialog(path);
+    if (QFile::exists(path)) dialogs.AnswerMessageBox(platform::kAnswerYes);  // replace it
+    Express().MenuItem("Save")->trigger();
+  }
+  void Open(const QString& path) {
+    dialogs.AnswerOpenDialog(path);
+    Express().MenuItem("Open")->trigger();
+  }
+  // What the window shows cut or needlessly small, shown as the user sees
+  // it (the focus off its boxes), every page of its tabs.
+  QStringList Shown(platform::ui::Form& window) {
+    ShowActive(window);
+    if (QWidget* rest = RestOf(window)) rest->setFocus();
+    QStringList wrong;
+    for (int page = 0; page < std::max(1, TabPages(window)); ++page) {
+      ShowTabPage(window, page);
+      wrong << testenv::CutTexts(window) << testenv::NeedlesslySmall(window);
+    }
+    if (&window != &Express()) window.hide();
+    return wrong;
+  }
+  QStringList ShownCase() {
+    QStringList wrong;
+    for (const char* name : {"Form1", "Form13", "Form14", "Form26", "Form27"}) {
+      const QStringList shown = Shown(Window(name));
+      for (const QString& w : shown) wrong << QString::fromLatin1(name) + QStringLiteral(": ") + w;
+    }
+    worksheet::ui::OpenWorksheet(program);
+    ShowActive(Frame());
+    Frame().Return->setFocus();
+    for (const QString& w : testenv::CutTexts(Worksheet()) + testenv::NeedlesslySmall(Worksheet()))
+      wrong << QStringLiteral("Form9: ") + w;
+    QTest::mouseClick(Frame().Return, Qt::LeftButton);
+    return wrong;
+  }
+};
+
+// File > Open writes every box of the case: a case of the largest figures
+// opened over one of short figures shows them whole, and the short figures
+// opened over the largest show at each box's own size.
+TEST_P(WrittenFigures, AnOpenedCaseShowsEveryFigureWholeAndShortOnesAtTheBoxsSize) {
+  TypeIntoTheCase(QStringLiteral("12000"));
+  SaveAs(Scratch("Short.PVX"));
+  TypeIntoTheCase(kLargestTyped);
+  SaveAs(Scratch("Largest.PVX"));
+  ASSERT_TRUE(QFile::exists(Scratch("Short.PVX")) && QFile::exists(Scratch("Largest.PVX")));
+
+  Open(Scratch("Short.PVX"));
+  EXPECT_EQ(Express().ClaimDayCare->text(), QStringLiteral("12000"));
+  for (const QString& wrong : ShownCase()) ADD_FAILURE() << "short over largest: " << wrong.toStdString();
+  Open(Scratch("Largest.PVX"));
+  EXPECT_EQ(Express().ClaimDayCare->text(), kLargestTyped);
+  for (const QString& wrong : ShownCase()) ADD_FAILURE() << "largest over short: " << wrong.toStdString();
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
+// The affidavit's Get Data From Express Form and Transfer Data To Express
+// Form, and the worksheet's Get Data From Express Form, each way with the
+// largest figures and with short ones.
+TEST_P(WrittenFigures, TheTransfersShowEveryFigureWholeAndShortOnesAtTheBoxsSize) {
+  TypeCase(kLargestTyped);
+  TypeOver(Express().ClaimDayCare, kLargestTyped);
+  Express().NumChild->setFocus();
+  affidavit::ui::RunAffidavit(program, true);
+  ShowActive(Frame());
+  affidavit::ui::AffidavitPage& page = *affidavit::ui::Page(program, affidavit::PageId::Form12);
+  const auto line = [&](const char* array, int index) {
+    return qobject_cast<QLineEdit*>(page.Element(QLatin1String(array), index));
+  };
+  dialogs.AnswerMessageBox(platform::kAnswerNo);  // both affidavits kept
+  QTest::mouseClick(Frame().Command2, Qt::LeftButton);
+  EXPECT_EQ(line("S2", 36)->text(), kLargestTyped);  // the claimant's day care
+  for (const QString& cut : testenv::CutTexts(page)) ADD_FAILURE() << "affidavit: " << cut.toStdString();
+
+  // Short figures to the Express screen and the income window, which show
+  // the largest ones in smaller type.
+  TypeOver(line("S1", 32), QStringLiteral("2500"));  // line 1a, a month's wages
+  TypeOver(line("S2", 36), QStringLiteral("50"));
+  Frame().CalculateFD->setFocus();
+  QTest::mouseClick(Frame().Command3, Qt::LeftButton);
+  EXPECT_EQ(Express().ClaimDayCare->text(), QStringLiteral("50"));
+  for (const char* name : {"Form1", "Form13"})
+    for (const QString& wrong : Shown(Window(name))) ADD_FAILURE() << "short, " << name << ": " << wrong.toStdString();
+  // The largest again (the most a month holds that a year can).
+  affidavit::ui::ShowPage(program, affidavit::PageId::Form12);
+  ShowActive(Frame());
+  TypeOver(line("S1", 32), QStringLiteral("83333333333"));
+  TypeOver(line("S2", 36), kLargestTyped);
+  Frame().CalculateFD->setFocus();
+  QTest::mouseClick(Frame().Command3, Qt::LeftButton);
+  EXPECT_EQ(Express().ClaimDayCare->text(), kLargestTyped);
+  for (const char* name : {"Form1", "Form13"})
+    for (const QString& wrong : Shown(Window(name))) ADD_FAILURE() << "largest, " << name << ": " << wrong.toStdString();
+
+  // The worksheet takes the Express screen's figures, the largest then short ones.
+  for (const QString& figure : {kLargestTyped, QStringLiteral("50")}) {
+    ShowActive(Express());
+    TypeOver(Express().ClaimDayCare, figure);
+    Express().NumChild->setFocus();
+    worksheet::ui::OpenWorksheet(program);
+    ShowActive(Frame());
+    QTest::mouseClick(Frame().GetDataFromCommand, Qt::LeftButton);
+    Frame().Return->setFocus();
+    for (const QString& wrong : testenv::CutTexts(Worksheet()) + testenv::NeedlesslySmall(Worksheet()))
+      ADD_FAILURE() << "worksheet, " << figure.toStdString() << ": " << wrong.toStdString();
+  }
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
+// The child support and alimony runs with the largest incomes: the result
+// windows' boxes, a net typed with its cents, the award and the Express
+// screen's transfers they write.
+TEST_P(WrittenFigures, TheRunsShowEveryFigureWhole) {
+  TypeCase(QStringLiteral("12000"));
+  ShowActive(Express());
+  QTest::mouseClick(Express().ChildSupportButton, Qt::LeftButton);
+  auto* support = program.Find<results::ui::Form5>(QStringLiteral("Form5"));
+  ASSERT_TRUE(support && support->isVisible()) << dialogs.Failures().join("\n").toStdString();
+  ShowActive(*support);
+  TypeOver(support->NewClaimNet, QStringLiteral("999,999,999,999.00"));
+  QTest::mouseClick(support->ChangeClaimant, Qt::LeftButton);
+  EXPECT_EQ(program.Case.Results.ManualNetState, 2);
+  support->ChangeClaimant->setFocus();
+  for (const QString& cut : testenv::CutTexts(*support)) ADD_FAILURE() << "child support: " << cut.toStdString();
+  QTest::mouseClick(support->ReturnToDataCommand, Qt::LeftButton);
+  for (const QString& wrong : Shown(Express())) ADD_FAILURE() << "after child support: " << wrong.toStdString();
+
+  QTest::mouseClick(Express().AlimonyButton, Qt::LeftButton);
+  auto* alimony = program.Find<platform::ui::Form>(QStringLiteral("Form3"));
+  ASSERT_TRUE(alimony && alimony->isVisible()) << dialogs.Failures().join("\n").toStdString();
+  for (const QString& wrong : Shown(*alimony)) ADD_FAILURE() << "alimony: " << wrong.toStdString();
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WholeFiguresOnSheets, Screens(), ScreenName);
 INSTANTIATE_TEST_SUITE_P(Screens, WholeFiguresOnScreens, testenv::LayoutScreens(), testenv::ScreenName);
+INSTANTIATE_TEST_SUITE_P(MonitorAdjustments, WrittenFigures, ::testing::Values("1", "0.8"),
+                         [](const auto& info) { return info.index == 0 ? "AtFullSize" : "AtEightTenths"; });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <map>
 
@@ -27,8 +28,10 @@
 #include "income/ui/IncomeWindowFixture.h"
 #include "platform/AmountLimit.h"
 #include "platform/SequentialFile.h"
+#include "platform/ui/ButtonPlus.h"
 #include "platform/ui/Form.h"
 #include "prefs/Preferences.h"
+#include "results/ui/Form5.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/ProgramFixture.h"
 #include "worksheet/ui/Form9.h"
@@ -444,6 +447,60 @@ TEST_F(CaseFileWindowsTest, AFileHoldingAFigureNoBoxCouldHoldIsNotOpened) {
     EXPECT_EQ(Record(session->fields), before);
   }
   EXPECT_EQ(Income("Form13").Box("Earned")->text().toStdString(), "$ 30,000.00");
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();
+}
+
+// A case the program wrote, opened and saved again unchanged, is the same
+// file. The open computes the parenting time's average row from the
+// children's rows and shows it in the parenting-time window and the Express
+// screen's time boxes, as every run does: a new case, which holds those boxes
+// empty, takes it once (positions 16, 87 to 89 and 256 to 259), and from
+// then on its file comes back byte for byte, as a filled case's does at once.
+TEST_F(CaseFileWindowsTest, ACaseOpenedAndSavedAgainIsTheSameFile) {
+  Form1& e = Express();
+  e.show();
+  const auto saveAs = [&](const QString& path) {
+    dialogs.AnswerSaveDialog(path);
+    e.MenuItem("Save")->trigger();
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+  };
+  const auto open = [&](const QString& path) {
+    dialogs.AnswerOpenDialog(path);
+    e.MenuItem("Open")->trigger();
+  };
+
+  dialogs.AnswerMessageBox(platform::kAnswerYes);  // "Clear All Data?"
+  QTest::mouseClick(e.ClearData, Qt::LeftButton);
+  incometest::Type(e.ClaimantName, "Fresh");
+  const QByteArray fresh = saveAs(Scratch("A.PVX"));
+  open(Scratch("A.PVX"));
+  const QByteArray opened = saveAs(Scratch("B.PVX"));
+  const auto a = platform::readSequentialFile(Scratch("A.PVX"), casefile::kPositionCount);
+  const auto b = platform::readSequentialFile(Scratch("B.PVX"), casefile::kPositionCount);
+  ASSERT_TRUE(a.ok() && b.ok());
+  std::map<int, QString> changed;
+  for (int slot = 1; slot <= casefile::kPositionCount; ++slot)
+    if (a.value().at(slot).describe() != b.value().at(slot).describe()) changed[slot] = b.value().at(slot).text();
+  const std::map<int, QString> averageRow = {{16, ".000"}, {87, "365.0"}, {88, "0.0"},   {89, "1.000"},
+                                             {256, "0.0"}, {257, "365.0"}, {258, ".000"}, {259, "1.000"}};
+  EXPECT_EQ(changed, averageRow);
+  open(Scratch("B.PVX"));
+  EXPECT_EQ(saveAs(Scratch("C.PVX")), opened);
+  EXPECT_NE(fresh, opened);
+
+  // A filled case after a run: the same file at once.
+  EnterCase();
+  e.show();
+  QTest::mouseClick(e.ChildSupportButton, Qt::LeftButton);
+  auto* result = program.Find<results::ui::Form5>("Form5");
+  ASSERT_TRUE(result && result->isVisible()) << dialogs.Failures().join("; ").toStdString();
+  QTest::mouseClick(result->ReturnToDataCommand, Qt::LeftButton);
+  const QByteArray filled = saveAs(Scratch("Filled.PVX"));
+  EXPECT_TRUE(filled.contains("\"Smith, Jane v. Jones\""));
+  open(Scratch("Filled.PVX"));
+  EXPECT_EQ(saveAs(Scratch("Filled again.PVX")), filled);
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();
 }
 

@@ -110,6 +110,31 @@ inline QStringList CutTexts(const platform::ui::Form& window) {
   return cut;
 }
 
+// The text boxes of a window that show their text in smaller or narrower
+// type than their own although it fits them at their own size, the glyphs'
+// overhang included (with a pixel to spare): a short figure written over a
+// long one is shown as the user types it.
+inline QStringList NeedlesslySmall(const platform::ui::Form& window) {
+  QStringList small;
+  for (QWidget* c : window.Controls()) {
+    auto* box = qobject_cast<QLineEdit*>(c);
+    if (!box || !box->isVisibleTo(&window) || box->text().isEmpty()) continue;
+    QFont own = box->font();
+    own.setPointSizeF(platform::ui::FontSize(box));
+    own.setStretch(QFont::AnyStretch);
+    if (box->font().pointSizeF() == own.pointSizeF() && box->font().stretch() == own.stretch()) continue;
+    const QFontMetrics fm(own);
+    const int needed = fm.horizontalAdvance(box->text()) + 2 + std::max(0, -fm.minLeftBearing()) +
+                       std::max(0, -fm.minRightBearing());
+    if (needed + 1 <= TextRoom(box))
+      small << QStringLiteral("%1 \"%2\" is shown in %3 points (width %4); at its own %5 it needs %6 px of %7")
+                   .arg(box->objectName(), box->text())
+                   .arg(box->font().pointSizeF()).arg(box->font().stretch()).arg(own.pointSizeF())
+                   .arg(needed).arg(TextRoom(box));
+  }
+  return small;
+}
+
 // The screens a window's layout is checked on, named "800x600" and so on.
 inline auto LayoutScreens() {
   return ::testing::Values(shell::ScreenInfo{800, 600, 15, 15}, shell::ScreenInfo{1024, 768, 15, 15},

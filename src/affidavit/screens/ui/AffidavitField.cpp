@@ -1,10 +1,10 @@
 #include "affidavit/screens/ui/AffidavitField.h"
 
 #include <QKeyEvent>
-#include <QSignalBlocker>
 
 #include "affidavit/screens/PageRules.h"
 #include "platform/ui/AmountLimitGuard.h"
+#include "platform/ui/BoxTextFit.h"
 
 namespace affidavit::ui {
 
@@ -38,9 +38,7 @@ void AffidavitField::FilterEdit(const QString& text) {
   const QString filtered = FilterPasted(text);
   if (filtered == text) return;
   const int caret = std::min<int>(cursorPosition() - int(text.size() - filtered.size()), int(filtered.size()));
-  const QSignalBlocker block(this);
-  setText(filtered);
-  setCursorPosition(std::max(caret, 0));
+  platform::ui::BoxTextFit::SetTextQuietly(this, filtered, std::max(caret, 0));
 }
 
 }  // namespace affidavit::ui
