@@ -33,7 +33,7 @@ class BoxTextFit : public QObject {
   // monitor adjustment of 1.
   static constexpr double kSmallestPoints = 6;
   // The narrower settings (percent of the face's width) tried at that size.
-  static constexpr int kStretches[] = {90, 80, 70};
+  static constexpr int kStretches[] = {90, 80, 70, 60, 50};
 
   // The fit of `box`, attached once (the fit is the box's child).
   static BoxTextFit* Attach(QLineEdit* box);

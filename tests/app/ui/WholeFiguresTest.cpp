@@ -43,8 +43,9 @@ namespace {
 using worksheet::Box;
 using worksheet::BoxKind;
 
-// The largest amount a box takes, as typed; a free text longer than any box.
-const QString kLargestTyped = QStringLiteral("999999999999");
+// The largest amount a box takes, as its widest typing writes it (with its
+// commas and cents); a free text longer than any box.
+const QString kLargestTyped = QStringLiteral("999,999,999,999.00");
 const QString kLongText = QStringLiteral("Harbor Auto Finance and Leasing Company of the Western District, Suite 1200");
 
 // The sheets as the user may see them: as fitted, reduced ("Reduce Sheet
