@@ -106,9 +106,11 @@ class CaseFields {
   // left closed: opened, they bring such a box forward themselves.
   virtual void ShowEntry(const ControlRef& control) = 0;
 
-  // Whether the user can reach the control to correct it: its window shows
-  // it (on whichever page of a tab control), not hidden for the case as it
-  // stands (a new spouse's column of a party who files alone).
+  // Whether the case uses the control, so that the user can reach it to
+  // correct it: its window shows it (on whichever page of a tab control), and
+  // a new spouse's box only while its party files jointly (the case's own
+  // filing status, whatever the window last showed). A box the case does not
+  // use is read by no run and stops nothing.
   virtual bool Shown(const ControlRef& control) const = 0;
 };
 

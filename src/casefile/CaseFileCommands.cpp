@@ -46,16 +46,9 @@ std::vector<platform::UnwritableEntry> UnwritableCaseEntries(const CaseFields& f
 
 bool SaveCaseCommand(CaseFileSession& session) {
   // Nothing is written from a box that shows what it refuses. A box the
-  // case hides (opened so from a file) keeps its text, which the file then
-  // holds as it stands and names again when opened.
-  for (const HeldRefusal& held : RefusedEntries(session.fields)) {
-    const ControlRef box = ControlOf(*held.position);
-    if (!session.fields.Shown(box)) continue;
-    session.dialogs.ShowMessageBox(RefusalOf(session.fields, held), platform::kBoxOk,
-                                   QString::fromLatin1(platform::kEntryErrorTitle));
-    session.fields.ShowEntry(box);
-    return false;
-  }
+  // case does not use (opened so from a file) keeps its text, which the file
+  // then holds as it stands and names again when opened.
+  if (StopsOnRefusedEntry(session.fields, session.dialogs)) return false;
   platform::FileRequest request = CaseFileRequest(session);
   request.fileName = platform::RemoveChars(
       session.fields.Text({QStringLiteral("Form1"), QStringLiteral("ClaimantName")}),

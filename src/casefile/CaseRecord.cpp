@@ -31,9 +31,6 @@ const QString kAsAmount = QStringLiteral("As Amount");
 // an empty one is left for the "As Rate" default.
 QString StateTaxChoice(const QString& text) { return text.isEmpty() || text == kAsRate ? text : kAsAmount; }
 
-// The four windows whose amounts the record holds as yearly amounts.
-const char* const kPeriodWindows[] = {"Form13", "Form14", "Form26", "Form27"};
-
 // Switches the windows to yearly entry; the error (message with the path and
 // the window) when one of them refuses.
 std::optional<SequentialError> BringToYearly(CaseFields& fields, std::span<const char* const> windows,
@@ -132,10 +129,8 @@ bool BeyondAnyBox(const Position& p, const QString& text) {
   return HoldsAmount(p) && platform::ReadAmount(text, SignOf(p)).kind == platform::AmountReading::TooLarge;
 }
 
-// The windows whose amounts the file holds as yearly amounts, and whose
-// period switch before placing converts them.
-bool InPeriodWindow(const Position& p) {
-  for (const char* window : kPeriodWindows)
+bool InWindows(const Position& p, std::span<const char* const> windows) {
+  for (const char* window : windows)
     if (QLatin1String(p.window) == QLatin1String(window)) return true;
   return false;
 }
@@ -276,6 +271,17 @@ QString RefusalOf(const CaseFields& fields, const HeldRefusal& held) {
   return platform::RefusalMessage(held.reading, PositionName(fields, *held.position));
 }
 
+bool StopsOnRefusedEntry(CaseFields& fields, platform::Dialogs& dialogs, std::span<const char* const> windows) {
+  for (const HeldRefusal& held : RefusedEntries(fields)) {
+    const ControlRef box = ControlOf(*held.position);
+    if ((!windows.empty() && !InWindows(*held.position, windows)) || !fields.Shown(box)) continue;
+    dialogs.ShowMessageBox(RefusalOf(fields, held), platform::kBoxOk, QString::fromLatin1(platform::kEntryErrorTitle));
+    fields.ShowEntry(box);
+    return true;
+  }
+  return false;
+}
+
 QString HeldRefusalsMessage(const CaseFields& fields, const QString& path,
                             const std::vector<HeldRefusal>& held) {
   std::vector<HeldRefusal> shown, hidden;
@@ -413,7 +419,7 @@ std::optional<SequentialError> OpenCase(CaseFields& fields, casevars::CaseVars& 
   // file: an entry one of them refuses is emptied rather than converted, so
   // that the switch is not refused for a text about to be replaced.
   for (const Position& p : CasePositions()) {
-    if (p.written != Written::Text || !InPeriodWindow(p)) continue;
+    if (p.written != Written::Text || !InWindows(p, kPeriodWindows)) continue;
     if (platform::ReadAmount(fields.Text(ControlOf(p)), SignOf(p)).refused()) fields.SetText(ControlOf(p), QString());
   }
   if (auto error = BringToYearly(fields, std::span(kPeriodWindows).first(2), path,

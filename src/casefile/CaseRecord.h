@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "casefile/CaseFields.h"
@@ -17,9 +18,16 @@
 namespace casevars {
 struct CaseVars;
 }
+namespace platform {
+class Dialogs;
+}
 
 // Saving and opening the case record (CasePositions.h) over CaseFields.
 namespace casefile {
+
+// The windows whose amounts the record holds as yearly amounts and whose
+// period switches convert them: the income windows, then the business windows.
+inline constexpr const char* kPeriodWindows[] = {"Form13", "Form14", "Form26", "Form27"};
 
 // ---- Saving -----------------------------------------------------------------
 
@@ -96,6 +104,14 @@ std::vector<HeldRefusal> RefusedEntries(const CaseFields& fields);
 // The entry message for one, naming the box by its window and caption:
 // "Case Data Express Entry, Claimant's Monthly Day Care: This amount cannot be negative. ...".
 QString RefusalOf(const CaseFields& fields, const HeldRefusal& held);
+
+// What a command asks first that reads the boxes of `windows` (every window
+// of the case when empty) or switches their period: the first of those boxes
+// that the case uses (CaseFields::Shown) and that holds an entry its rule
+// refuses stops it, with the "Entry Error" naming it (RefusalOf) and the box
+// brought before the user (CaseFields::ShowEntry). True when it stopped; it
+// changes nothing else. A box the case does not use stops nothing.
+bool StopsOnRefusedEntry(CaseFields& fields, platform::Dialogs& dialogs, std::span<const char* const> windows = {});
 
 // The one message after opening the case file `path` whose boxes hold such
 // entries: each box by its window and caption and what is wrong with it, a

@@ -21,9 +21,8 @@ bool GetDataFrom(WorksheetSheet& sheet, const casevars::CaseVars& vars,
                  const TransferLinks& links) {
   ExpressChecks& express = links.express;
   express.SetFDTaxCheckMode(0);
-  links.incomeWindows.TotalIncomeWindows();
-  if (express.CheckDataEntry0() == 1 || express.CheckDataEntry1() == 1 ||
-      express.CheckDataEntry3() == 1) {
+  if (!links.incomeWindows.TotalIncomeWindows() || express.CheckDataEntry0() == 1 ||
+      express.CheckDataEntry1() == 1 || express.CheckDataEntry3() == 1) {
     express.ShowExpressScreen();
     return false;
   }

@@ -26,11 +26,14 @@ class ExpressChecks {
 };
 
 // Both income windows: AddIncomeVars, Yearly_Click and AssignDeductVars of the
-// claimant's window, then of the other party's.
+// claimant's window, then of the other party's. False, after saying why and
+// before either window changed, while a box the case uses of either window
+// (or of its business window) holds an entry it refuses; false too when a
+// window refused its switch (it said why).
 class IncomeWindowsLink {
  public:
   virtual ~IncomeWindowsLink() = default;
-  virtual void TotalIncomeWindows() {}
+  virtual bool TotalIncomeWindows() { return true; }
 };
 
 // The child support driver, run so the monthly net incomes are current.
@@ -48,8 +51,9 @@ struct TransferLinks {
 };
 
 // MDIForm1.GetDataFrom. The income windows are totalled and the Express
-// screen's checks run first; a check that stops the transfer shows the Express
-// screen and leaves the sheet as it was (returns false). Then the parenting
+// screen's checks run first; a window that stops (TotalIncomeWindows) or a
+// check that stops the transfer shows the Express screen and leaves the sheet
+// as it was (returns false). Then the parenting
 // time is updated when the children are in shared possession and child support
 // is recomputed; a run that stops transfers nothing either: the sheet stays as
 // it was and the Express screen is shown (returns false). Then the sheet's

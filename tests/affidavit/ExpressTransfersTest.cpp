@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "affidavit/calc/ExpressTransfers.h"
+#include "platform/AmountLimit.h"
 #include "platform/ScriptedDialogs.h"
 
 using namespace affidavit;
@@ -119,5 +120,47 @@ TEST(TransferToExpress, WritesTheDeclarantsWindowFromThePageInUse) {
                                     "run Form13.AddIncomeVars", "run Form13.Yearly_Click",
                                     "run Form13.AssignDeductVars", "run Form14.AddIncomeVars",
                                     "run Form14.Yearly_Click", "run Form14.AssignDeductVars"}));
+  }
+}
+
+// Neither transfer moves anything while a box of the income and business
+// windows that the case uses holds an entry it refuses (named, brought before
+// the user, before any question), nor once an income window refuses its
+// switch to monthly entry (it says why): no amount of another period is read
+// or written.
+TEST(ExpressTransfers, StopWhereAWindowCannotSwitchItsPeriod) {
+  for (const bool getData : {true, false}) {
+    for (const bool refusedEntry : {true, false}) {
+      SCOPED_TRACE(std::string(getData ? "Get Data" : "Transfer") + (refusedEntry ? ", refused entry" : ", refused switch"));
+      Windows s;
+      const QString page = QStringLiteral("Form12");
+      s.pages.SetValue(E(page, "FAClaim"), 1);
+      s.pages.SetText(E(page, "S1", 32), QStringLiteral("$2,000.00"));
+      s.windows.SetText(W("Form13", "ClaimEarned"), QStringLiteral("$ 12,000.00"));
+      s.windows.SetText(W("Form13", "ClaimEarned1"), QStringLiteral("abc"));
+      s.windows.Hidden.insert(W("Form13", "ClaimEarned1"));  // a box the case does not use stops nothing
+      if (refusedEntry) {
+        s.windows.SetText({QStringLiteral("Form27"), QStringLiteral("AW2"), 1}, QStringLiteral("-$ 5.00"));
+      } else {
+        s.windows.OnRun = [](const QString& window, const QString& method, int) {
+          return !(window == QLatin1String("Form14") && method == QLatin1String(kMonthlyClick));
+        };
+      }
+      if (getData || refusedEntry) s.dialogs.AnswerMessageBox(getData && !refusedEntry ? platform::kAnswerNo : platform::kAnswerOk);
+      const auto windowsBefore = s.windows.Texts();
+      EXPECT_FALSE(getData ? GetDataFromExpressForm(s.context, s.dialogs) : TransferDataToExpressForm(s.context, s.dialogs));
+      EXPECT_EQ(s.pages.Text(E(page, "S1", 32)), "$2,000.00");
+      EXPECT_EQ(s.windows.Texts(), windowsBefore);
+      if (refusedEntry) {
+        EXPECT_EQ(s.windows.Log, std::vector<QString>{"show Form27.AW2(1)"});
+        const auto shown = s.dialogs.CallsOf(platform::DialogKind::MessageBox);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, "Entry Error");
+        EXPECT_EQ(shown[0].prompt, "Form27.AW2(1): " + platform::NegativeAmountMessage());
+      } else {
+        EXPECT_EQ(s.windows.Log, (std::vector<QString>{"run Form13.Monthly_Click", "run Form14.Monthly_Click"}));
+      }
+      EXPECT_FALSE(s.dialogs.Failed()) << s.dialogs.Failures().join(u'\n').toStdString();
+    }
   }
 }

@@ -17,6 +17,7 @@ struct FakeExpress : ExpressChecks, IncomeWindowsLink, ChildSupportDriver {
   casevars::CaseVars* vars = nullptr;
   double netAfterDriver = 0;
   bool driverStops = false;
+  bool incomeStops = false;  // a box of the income windows holds an entry it refuses
 
   bool SharedOption() const override { return shared; }
   bool MParentOption() const override { return claimantIsRespondent; }
@@ -30,7 +31,10 @@ struct FakeExpress : ExpressChecks, IncomeWindowsLink, ChildSupportDriver {
   int CheckDataEntry3() override { return Check(3); }
   void ShowExpressScreen() override { steps << "express"; }
   void UpdateParentingTime() override { steps << "parenting"; }
-  void TotalIncomeWindows() override { steps << "income"; }
+  bool TotalIncomeWindows() override {
+    steps << "income";
+    return !incomeStops;
+  }
   bool ComputeChildSupport() override {
     steps << "driver";
     if (netAfterDriver) vars->Support.Claim.MoNetIncome = netAfterDriver;
@@ -121,11 +125,12 @@ TEST_F(ExpressTransfer, LineOneShowsTheNetIncomesTheDriverLeaves) {
 }
 
 TEST_F(ExpressTransfer, StoppedByACheckOrTheRunLeavesTheSheetAsItWas) {
-  for (int check : {0, 1, 3, -1}) {
+  for (int check : {0, 1, 3, -1, -2}) {
     FakeExpress stopping;
     stopping.vars = &vars;
     stopping.stopAtCheck = check;
     stopping.driverStops = check == -1;  // every check passes, the run stops
+    stopping.incomeStops = check == -2;  // the income windows stop before any check
     WorksheetSheet before = sheet;
     before[Box::WS1f] = "$ 777";
     WorksheetSheet after = before;
@@ -133,6 +138,7 @@ TEST_F(ExpressTransfer, StoppedByACheckOrTheRunLeavesTheSheetAsItWas) {
     EXPECT_EQ(after.text, before.text) << check;
     EXPECT_EQ(stopping.steps.back(), "express");
     EXPECT_EQ(stopping.steps.contains("driver"), check == -1);
+    EXPECT_EQ(stopping.steps.contains("check0"), check != -2);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "affidavit/calc/AffidavitCalc.h"
 #include "affidavit/datafile/FinDecSlots.h"
+#include "casefile/CaseRecord.h"
 #include "engine/childsupport/ChildSupportRun.h"
 #include "express/ExpressChecks.h"
 #include "platform/NumberText.h"
@@ -42,6 +43,7 @@ childsupport::ChildSupportInputs TaxInputs(TransferContext& context, express::Ex
 }  // namespace
 
 bool EstimateAffidavitTaxes(TransferContext& context, TaxEstimateLinks& links) {
+  if (casefile::StopsOnRefusedEntry(context.windows, links.prompter.Dialogs(), casefile::kPeriodWindows)) return false;
   casevars::CaseVars& vars = context.vars;
   // The values as the boxes stand now, not as a command last read them.
   AssignFDVars(context.pages, context.formType, vars.Affidavit, EntryTexts::Kept);
@@ -54,7 +56,7 @@ bool EstimateAffidavitTaxes(TransferContext& context, TaxEstimateLinks& links) {
       platform::kBoxOk, QStringLiteral("Tax Estimate"));
   for (const char* window : {"Form13", "Form14"}) {
     context.windows.Run(QLatin1String(window), casefile::method::AddIncomeVars);
-    context.windows.Run(QLatin1String(window), casefile::method::YearlyClick);
+    if (!context.windows.Run(QLatin1String(window), casefile::method::YearlyClick)) return false;  // it said why
     context.windows.Run(QLatin1String(window), casefile::method::AssignDeductVars);
   }
   const QString pageInUse = FirstPage(context.formType == kLongForm ? kLongForm : kShortForm);

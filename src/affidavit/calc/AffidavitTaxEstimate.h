@@ -17,11 +17,14 @@ struct TaxEstimateLinks {
   tax::BusinessDeductionFn getBusinessDeduction = {};
 };
 
-// Reads the boxes afresh (every entry keeps its text) and totals the
-// affidavit, notes that the estimate uses the Express screen's
-// income, brings both income windows to yearly entry and runs the Express
-// screen's checks 0 (for the declarants of the two first pages) and 1; on an
-// entry error it stops there. Otherwise it estimates both parties' taxes and
+// First stops, changing nothing, on a box of the income and business windows
+// that the case uses and that holds an entry its rule refuses
+// (casefile::StopsOnRefusedEntry). Then reads the boxes afresh (every entry
+// keeps its text) and totals the affidavit, notes that the estimate uses the
+// Express screen's income, brings both income windows to yearly entry (a
+// switch refused, which says why, stops it) and runs the Express screen's
+// checks 0 (for the declarants of the two first pages) and 1; on an entry
+// error it stops there. Otherwise it estimates both parties' taxes and
 // writes each first page's items 18 and 19 for that page's own declarant
 // ("$ ###,##0"); the affidavit amounts take the page in use's declarant, and
 // the affidavit is totalled again. Returns whether the estimate ran.

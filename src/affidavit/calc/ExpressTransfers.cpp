@@ -3,6 +3,7 @@
 #include "affidavit/calc/AffidavitCalc.h"
 #include "affidavit/calc/ClearAffidavit.h"
 #include "affidavit/datafile/FinDecSlots.h"
+#include "casefile/CaseRecord.h"
 #include "express/CheckSupport.h"
 #include "income/IncomeFields.h"
 #include "platform/AmountLimit.h"
@@ -88,9 +89,9 @@ ControlRef Income(const Sides& s, const char* name) {
 }
 ControlRef Express(const QString& name) { return {QStringLiteral("Form1"), name}; }
 
-void SwitchToMonthly(casefile::CaseFields& windows) {
-  windows.Run(QStringLiteral("Form13"), kMonthlyClick);
-  windows.Run(QStringLiteral("Form14"), kMonthlyClick);
+// Both income windows to monthly entry; false when one refused (and said why).
+bool SwitchToMonthly(casefile::CaseFields& windows) {
+  return windows.Run(QStringLiteral("Form13"), kMonthlyClick) && windows.Run(QStringLiteral("Form14"), kMonthlyClick);
 }
 
 void ReadAndTotal(TransferContext& context) {
@@ -100,7 +101,8 @@ void ReadAndTotal(TransferContext& context) {
 
 }  // namespace
 
-void GetDataFromExpressForm(TransferContext& context, platform::Dialogs& dialogs) {
+bool GetDataFromExpressForm(TransferContext& context, platform::Dialogs& dialogs) {
+  if (casefile::StopsOnRefusedEntry(context.windows, dialogs, casefile::kPeriodWindows)) return false;
   const int answer = dialogs.ShowMessageBox(
       QStringLiteral("Do You Want To Clear All Previous Entries In The Short and Long Financial Affidavit Before "
                      "Transferring New Data From The Express Screen? Click YES To Clear Your Affidavit Before "
@@ -108,7 +110,7 @@ void GetDataFromExpressForm(TransferContext& context, platform::Dialogs& dialogs
                      "Affidavit Entries."),
       platform::kBoxYesNo, QStringLiteral("Data Transfer Option"));
   if (answer == platform::kAnswerYes) ClearFinDecData(context.pages, context.formType);
-  SwitchToMonthly(context.windows);
+  if (!SwitchToMonthly(context.windows)) return false;
 
   AffidavitPages& pages = context.pages;
   casefile::CaseFields& windows = context.windows;
@@ -137,9 +139,11 @@ void GetDataFromExpressForm(TransferContext& context, platform::Dialogs& dialogs
   pages.SetText(S2(s, s.uncoveredBox), windows.Text(Express(s.expensePrefix + QStringLiteral("Special"))));
   pages.SetText({s.page, QStringLiteral("S1T"), 0}, windows.Text(Express(s.prefix + QStringLiteral("Depend17"))));
   ReadAndTotal(context);
+  return true;
 }
 
 bool TransferDataToExpressForm(TransferContext& context, platform::Dialogs& dialogs) {
+  if (casefile::StopsOnRefusedEntry(context.windows, dialogs, casefile::kPeriodWindows)) return false;
   ReadAndTotal(context);
 
   AffidavitPages& pages = context.pages;
@@ -219,7 +223,7 @@ bool TransferDataToExpressForm(TransferContext& context, platform::Dialogs& dial
     return refuse(QStringLiteral("Line 18b"),
                   QStringLiteral("This entry is not a number of dependents. Please enter a whole number of 0 or more."));
 
-  SwitchToMonthly(windows);
+  if (!SwitchToMonthly(windows)) return false;
   for (const Move& move : moves) windows.SetText(move.target, move.text);
   for (int i = 0; i < 4; ++i)
     windows.SetValue(Express(s.prefix + QLatin1String(kFilingOptions[i])),
@@ -228,12 +232,13 @@ bool TransferDataToExpressForm(TransferContext& context, platform::Dialogs& dial
 
   for (const char* window : {"Form13", "Form14"})
     windows.Run(QLatin1String(window), casefile::method::AssignPopUpVars);
+  bool yearly = true;
   for (const char* window : {"Form13", "Form14"}) {
     windows.Run(QLatin1String(window), casefile::method::AddIncomeVars);
-    windows.Run(QLatin1String(window), casefile::method::YearlyClick);
+    yearly = windows.Run(QLatin1String(window), casefile::method::YearlyClick) && yearly;
     windows.Run(QLatin1String(window), casefile::method::AssignDeductVars);
   }
-  return true;
+  return yearly;
 }
 
 }  // namespace affidavit

@@ -28,12 +28,19 @@ struct TransferContext {
   std::int16_t formType = 1;
 };
 
+// Both transfers first stop, before they ask or change anything, on a box of
+// the income and business windows that the case uses and that holds an entry
+// its rule refuses (casefile::StopsOnRefusedEntry: the "Entry Error" naming
+// window and caption): no switch is made and nothing moves. An income
+// window's period switch that is refused (it says why) ends a transfer there.
+
 // Get Data: asks whether to clear both affidavits first (clears on Yes only),
 // switches both income windows to monthly entry, fills the first page of the
 // form in use from the declarant's income window and the Express screen, then
 // reads and totals the affidavit. The alimony line of this case that belongs
 // to the other side (9a for the other party, 25a for the claimant) is emptied.
-void GetDataFromExpressForm(TransferContext& context, platform::Dialogs& dialogs);
+// False when it stopped.
+bool GetDataFromExpressForm(TransferContext& context, platform::Dialogs& dialogs);
 
 // Transfer: reads and totals the affidavit, switches both income windows to
 // monthly entry, writes the first page of the form in use into the
@@ -43,7 +50,8 @@ void GetDataFromExpressForm(TransferContext& context, platform::Dialogs& dialogs
 // sum past the amount limit), or the dependents of line 18b are no count the
 // Express screen takes (a negative, a text that is not a number), nothing
 // moves and no window changes: an Entry Error in `dialogs` names the
-// affidavit line, and the result is false.
+// affidavit line, and the result is false. False too when a window's switch
+// back to yearly entry was refused (it said why).
 bool TransferDataToExpressForm(TransferContext& context, platform::Dialogs& dialogs);
 
 }  // namespace affidavit

@@ -487,7 +487,12 @@ void BusinessWindow::AddBusinessVars(int column) {
     AmountBox* b = Boxes(box)[c];
     double& var = BoxVar(bus(), box, c);
     const platform::AmountReading r = b->Reading();
-    if (r.refused()) continue;  // left for the user to correct
+    if (r.refused()) {
+      // Left as it stands, for the user to correct; a box the case does not
+      // use counts as nothing.
+      if (!UsesBox(b)) var = 0;
+      continue;
+    }
     if (r.isAmount()) {
       ShowAmount(b, var);
     } else {
@@ -571,11 +576,10 @@ bool BusinessWindow::SwitchTo(BusinessPeriod period) {
     EntryError(platform::ConversionTooLargeMessage(PeriodName(period)));
     return false;
   }
-  if (!RefusedEntry().isEmpty()) {
-    // Converting would write over an entry a box refuses: the user corrects
-    // it first (told here when the window is shown, else by the run's check).
+  if (const QString refused = RefusedEntry(); !refused.isEmpty()) {
+    // Converting would write over an entry a box refuses: the user corrects it first.
     ShowPeriodMarks();
-    if (isVisible()) RefuseHeldEntry();
+    if (!isVisible() || !RefuseHeldEntry()) EntryError(refused);
     return false;
   }
   vars_.Business.BusinessPeriodFactor = factor;
@@ -603,9 +607,11 @@ void BusinessWindow::ShowPeriodMarks() {
 
 void BusinessWindow::BusinessTimeAdjust() {
   ScaleBusinessAmounts(bus(), vars_.Business.BusinessPeriodFactor);
+  // A text a box refuses is no figure to convert: it stays as it stands (a
+  // switch gets here only when no box the case uses holds one).
   for (Box box : kBoxes)
     for (int column = 0; column < kColumns; ++column)
-      ShowAmount(Boxes(box)[column], BoxVar(bus(), box, column));
+      if (!Boxes(box)[column]->Reading().refused()) ShowAmount(Boxes(box)[column], BoxVar(bus(), box, column));
   ShowTotals();
 }
 
@@ -639,28 +645,44 @@ void BusinessWindow::TakeBoxText(Box box, int column) {
   if (const std::optional<double> v = ReadAmount(text, SignOf(box))) var = *v;
 }
 
-std::vector<AmountBox*> BusinessWindow::ShownBoxes() const {
+std::optional<std::pair<Box, int>> BusinessWindow::BoxAt(const QWidget* control) const {
+  for (Box box : kBoxes)
+    for (int column = 0; column < kColumns; ++column)
+      if (Boxes(box)[column] == control) return std::pair{box, column};
+  return std::nullopt;
+}
+
+bool BusinessWindow::UsesBox(const QWidget* box) const {
+  const auto at = BoxAt(box);
+  if (!at) return false;
+  if (at->second == 0) return true;
+  return Links.JointFiler ? Links.JointFiler() : box->isVisibleTo(this);
+}
+
+QWidget* BusinessWindow::PartyBoxOf(const QWidget* box) const {
+  const auto at = BoxAt(box);
+  return at && at->second == 1 ? Boxes(at->first)[0] : nullptr;
+}
+
+std::vector<AmountBox*> BusinessWindow::UsedBoxes() const {
   std::vector<AmountBox*> boxes;
   for (Box box : kBoxes)
     for (int column = 0; column < kColumns; ++column)
-      if (Boxes(box)[column]->isVisibleTo(this)) boxes.push_back(Boxes(box)[column]);
+      if (UsesBox(Boxes(box)[column])) boxes.push_back(Boxes(box)[column]);
   return boxes;
 }
 
-bool BusinessWindow::RefuseHeldEntry() { return platform::ui::EntryBox::RefuseHeldEntry(ShownBoxes()); }
+bool BusinessWindow::RefuseHeldEntry() { return platform::ui::EntryBox::RefuseHeldEntry(UsedBoxes()); }
 
 QString BusinessWindow::RefusedEntry() const {
-  for (const AmountBox* box : ShownBoxes())
+  for (const AmountBox* box : UsedBoxes())
     if (box->HoldsRefusedEntry()) return platform::RefusalMessage(box->Reading(), places_.at(box));
   return {};
 }
 
 void BusinessWindow::TakeFocusedBox() {
   const QWidget* focused = isVisible() ? focusWidget() : nullptr;
-  if (!focused) return;
-  for (Box box : kBoxes)
-    for (int column = 0; column < kColumns; ++column)
-      if (Boxes(box)[column] == focused) return TakeBoxText(box, column);
+  if (const auto at = focused ? BoxAt(focused) : std::nullopt) TakeBoxText(at->first, at->second);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "business/BusinessBoxes.h"
@@ -44,6 +45,10 @@ struct BusinessWindowLinks {
   std::function<bool()> IncomeYearly_Click;
   // Shows an "Entry Error" message in the program's message box.
   std::function<void(const QString& prompt)> EntryError;
+  // Whether the party files jointly (the income window's FilesJointly): the
+  // case then uses the new spouse's column, and only then. Empty: the
+  // column is used while the window shows it (SetNewSpouseColumnVisible).
+  std::function<bool()> JointFiler;
   // Sets the text of the income window's business income box of a column:
   // ClaimSelf (0) and ClaimSelf1 (1) on Form13, PayerSelf and PayerSelf1 on Form14.
   std::function<void(int column, const QString& text)> SetIncomeSelfBox;
@@ -112,8 +117,10 @@ class BusinessWindow : public platform::ui::Form {
   // Entry period switches; Monthly_Click and Yearly_Click are public methods
   // too. Each returns false when a converted amount would pass the program's
   // amount limit (the switch is refused with a message before anything
-  // changes, and the window keeps its period) and, without a message, while a
-  // box holds an entry it refuses (RefusedEntry says which).
+  // changes, and the window keeps its period) and while a box the case uses
+  // holds an entry it refuses (RefusedEntry says which; the window shown
+  // brings it forward, a hidden one names it). A box the case does not use
+  // stops nothing and keeps its text: only figures convert.
   bool Yearly_Click();
   bool Monthly_Click();
   bool SemiWeekly_Click();
@@ -132,9 +139,15 @@ class BusinessWindow : public platform::ui::Form {
   void ClearBusinessVars();
   // The help window while it is open, else null.
   FormBus* HelpWindow() const;
-  // The entry message for the first shown box that holds an entry it refuses,
-  // naming the window, the box's row and column heading: empty when none does.
+  // The entry message for the first box the case uses that holds an entry it
+  // refuses, naming the window, the box's row and column heading: empty when
+  // none does.
   QString RefusedEntry() const;
+  // Whether the case uses a box: the new spouse's column while the party
+  // files jointly (Links.JointFiler), the party's always.
+  bool UsesBox(const QWidget* box) const;
+  // The party's box on the row of a new spouse's box; null for any other control.
+  QWidget* PartyBoxOf(const QWidget* box) const;
 
   // --- Handlers of the amount boxes (one family for all twenty) ---
   void Box_GotFocus(Box box, int index);
@@ -198,9 +211,10 @@ class BusinessWindow : public platform::ui::Form {
   // A box still holding an entry it refuses is refused again (message,
   // focus) before the window closes or changes period: true then.
   bool RefuseHeldEntry();
-  // The boxes of both columns that the window shows (the new spouse's only
-  // for a joint filer).
-  std::vector<AmountBox*> ShownBoxes() const;
+  // The boxes of both columns that the case uses (UsesBox).
+  std::vector<AmountBox*> UsedBoxes() const;
+  // Where a box stands: its Box and column; nullopt for any other control.
+  std::optional<std::pair<Box, int>> BoxAt(const QWidget* control) const;
   // The place a box's refused entry is named by, set as the boxes are built.
   std::map<const AmountBox*, QString> places_;
   FormBus* LoadHelpWindow();

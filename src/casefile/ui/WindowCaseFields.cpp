@@ -26,6 +26,21 @@ const QString kWorksheet = QStringLiteral("Form9");
 
 bool Is(const char* method, const char* name) { return QLatin1String(method) == QLatin1String(name); }
 
+// A new spouse's box of an income or business window: the party's box on its
+// row; null for any other control.
+const QWidget* PartyBoxOf(const platform::ui::Form* window, const QWidget* control) {
+  if (const auto* income = qobject_cast<const income::IncomeWindow*>(window)) return income->PartyBoxOf(control);
+  if (const auto* business = qobject_cast<const business::BusinessWindow*>(window)) return business->PartyBoxOf(control);
+  return nullptr;
+}
+
+// Whether the case uses a new spouse's box: its party files jointly.
+bool UsesBox(const platform::ui::Form* window, const QWidget* box) {
+  if (const auto* income = qobject_cast<const income::IncomeWindow*>(window)) return income->UsesBox(box);
+  if (const auto* business = qobject_cast<const business::BusinessWindow*>(window)) return business->UsesBox(box);
+  return false;
+}
+
 }  // namespace
 
 platform::ui::Form* WindowCaseFields::Window(const QString& name) const {
@@ -46,6 +61,10 @@ QString WindowCaseFields::Caption(const ControlRef& c) const {
   QString title = window ? window->windowTitle() : QString();
   if (title.isEmpty()) title = c.window == kWorksheet ? QStringLiteral("Worksheet") : c.window;
   if (!control) return title + QStringLiteral(", ") + ControlLabel({QString(), c.name, c.index});
+  // A new spouse's box is named by its row and its column, however the
+  // window last laid the column out.
+  if (const QWidget* party = PartyBoxOf(window, control))
+    return platform::ui::ControlPlace(title, party) + QStringLiteral(", New Spouse");
   return platform::ui::ControlPlace(title, control);
 }
 
@@ -70,6 +89,9 @@ bool WindowCaseFields::Shown(const ControlRef& c) const {
   platform::ui::Form* window = Window(c.window);
   const QWidget* control = window ? window->Control(express::ControlLabel(c.name, c.index)) : nullptr;
   if (!control) return false;
+  // The case's own filing status decides on a new spouse's column, not the
+  // window's last layout.
+  if (PartyBoxOf(window, control)) return UsesBox(window, control);
   for (const QWidget* w = control; w && w != window; w = w->parentWidget())
     if (w->isHidden() && !qobject_cast<const platform::ui::TabControl*>(w->parentWidget())) return false;
   return true;

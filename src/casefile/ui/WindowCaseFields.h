@@ -31,13 +31,17 @@ class WindowCaseFields final : public CaseFields {
   void SetFont(const WorksheetFont& font) override;
   bool Run(const QString& window, const char* method, int column = kNoIndex) override;
   // The window's title and the caption its labels give the control
-  // (platform::ui::ControlCaption); the control's name when none does.
+  // (platform::ui::ControlCaption); the control's name when none does. A new
+  // spouse's box of an income or business window: the caption of the
+  // party's box on its row and ", New Spouse", shown or not.
   QString Caption(const ControlRef& control) const override;
   // The Express screen shown in front, or the worksheet as its button opens
   // it; the box focused and its text selected.
   void ShowEntry(const ControlRef& control) override;
-  // Hidden neither itself nor by a frame or column of its window; a page of
-  // a tab control that is not in front does not hide it.
+  // A new spouse's box of an income or business window while its party
+  // files jointly (the windows' UsesBox); any other control hidden neither
+  // itself nor by a frame of its window (a page of a tab control that is not
+  // in front does not hide it).
   bool Shown(const ControlRef& control) const override;
 
  private:

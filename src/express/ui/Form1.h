@@ -237,7 +237,9 @@ class Form1 : public platform::ui::Form, public ExpressScreen {
   void ShowControls(std::initializer_list<const char*> names, bool visible);
   void BuildMenus();
   void ConnectRuns();        // Form1Runs.cpp
-  void PrepareIncomeAndTiers();
+  // Both income windows totalled and brought to yearly entry, the parenting
+  // time brought up to date; false when a window refused its switch (it said why).
+  bool PrepareIncomeAndTiers();
   void HideForResults();
   // Tells the user that `what` is not available yet in this version.
   void NotAvailableYet(const QString& what);

@@ -27,11 +27,11 @@ income::IncomeWindow* IncomeWindowOf(shell::Program& program, casevars::Party pa
 
 }  // namespace
 
-void Form1::PrepareIncomeAndTiers() {
+bool Form1::PrepareIncomeAndTiers() {
   for (casevars::Party party : {casevars::Party::Claim, casevars::Party::Payer}) {
     if (income::IncomeWindow* window = IncomeWindowOf(program_, party)) {
       window->AddIncomeVars();
-      window->Yearly_Click();
+      if (!window->Yearly_Click()) return false;  // no run reads amounts of another period
       window->AssignDeductVars();
     }
   }
@@ -40,6 +40,7 @@ void Form1::PrepareIncomeAndTiers() {
     form16->CalculateAvTime();
     form16->CalculateTierTotal();
   }
+  return true;
 }
 
 void Form1::HideForResults() {
@@ -55,7 +56,7 @@ void Form1::ChildSupportButton_Click() {
   if (CheckDataEntry0(fields_, cv, prompter_) == kCheckStop) return;
   if (CheckDataEntry1(fields_, cv, prompter_) == kCheckStop) return;
   if (CheckDataEntry3(fields_, cv, prompter_) == kCheckStop) return;
-  PrepareIncomeAndTiers();
+  if (!PrepareIncomeAndTiers()) return;
   if (ApplyMaintToCS->isChecked()) {
     cv.Express.MaintAppliedToCS = 1;
   } else {
@@ -77,10 +78,11 @@ void Form1::AlimonyButton_Click() {
   if (CheckDataEntry0(fields_, cv, prompter_) == kCheckStop) return;
   if (CheckDataEntry1(fields_, cv, prompter_) == kCheckStop) return;
   if (CheckDataEntry2(fields_, cv, prompter_) == kCheckStop) return;
-  // The preparer's alimony amount stays in its box until the checks pass.
+  // The preparer's alimony amount stays in its box until the checks pass
+  // and the income windows are yearly.
+  if (!PrepareIncomeAndTiers()) return;
   CurrentMaintTransfer->clear();
   cv.Express.MoAlimonyTransfer = 0;
-  PrepareIncomeAndTiers();
   if (cv.Express.SequencingMode == 1) {
     if (CheckDataEntry3(fields_, cv, prompter_) == kCheckStop) return;
     if (!ComputeChildSupport()) return;

@@ -52,6 +52,10 @@ void ConnectBusinessWindow(business::BusinessWindow& businessWindow,
     IncomeWindow* w = incomeWindow();
     return !w || w->Yearly_Click();
   };
+  links.JointFiler = [incomeWindow] {
+    const IncomeWindow* w = incomeWindow();
+    return w && w->FilesJointly();
+  };
   links.EntryError = [incomeWindow](const QString& prompt) {
     if (IncomeWindow* w = incomeWindow()) w->EntryError(prompt);
   };

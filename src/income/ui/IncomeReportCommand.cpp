@@ -38,12 +38,8 @@ platform::OutputResult ReportPrinter::PrintOn(platform::DrawingCursor& printer,
 bool PrintPopup_Click(IncomeReportCommand& c) {
   // Nothing is printed from a box that shows what it refuses; the windows
   // are closed, so the message names the window and the box.
-  for (IncomeWindow* w : {&c.claim, &c.payer}) {
-    if (const QString refused = w->RefusedEntry(); !refused.isEmpty()) {
-      w->EntryError(refused);
-      return false;
-    }
-  }
+  for (IncomeWindow* w : {&c.claim, &c.payer})
+    if (w->StopsOnRefusedEntry()) return false;
   c.claim.AssignPopUpVars();
   c.payer.AssignPopUpVars();
   // The report prints yearly amounts: both windows to yearly, as a run does.

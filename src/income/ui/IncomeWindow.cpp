@@ -114,8 +114,13 @@ void IncomeWindow::AddIncomeVars() {
     if (!f.income) continue;
     AmountBox* box = Box(f);
     const AmountReading r = box->Reading();
-    held = held || box->HoldsRefusedEntry();
-    if (r.refused()) continue;  // left for the user to correct
+    if (r.refused()) {
+      // Left as it stands, for the user to correct; a box the case does not
+      // use counts as nothing and stops nothing.
+      if (UsesBox(box)) held = held || box->HoldsRefusedEntry();
+      else in_.*f.variable = 0;
+      continue;
+    }
     if (r.isAmount()) {
       box->setText(FormatAmount(in_.*f.variable, kIncomePattern));
     } else {
@@ -193,11 +198,9 @@ bool IncomeWindow::ChangePeriod(IncomePeriod period) {
     EntryError(platform::ConversionTooLargeMessage(PeriodName(period)));
     return false;
   }
-  if (!RefusedEntry().isEmpty()) {
-    // Converting would write over an entry a box refuses: the user corrects
-    // it first (told here when the window is shown, else by the run's check).
+  if (StopsOnRefusedEntry()) {
+    // Converting would write over an entry a box refuses: the user corrects it first.
     ShowPeriod();
-    if (isVisible()) RefuseHeldEntry();
     return false;
   }
   vars_.Income.IncomePeriodFactor = factor;
@@ -215,8 +218,10 @@ void IncomeWindow::ShowPeriod() {
 }
 
 void IncomeWindow::RescaleBoxes() {
+  // A text a box refuses is no figure to convert: it stays as it stands (a
+  // switch gets here only when no box the case uses holds one).
   for (const AmountField& f : AmountFields())
-    if (f.rescaled) Box(f)->setText(FormatAmount(in_.*f.variable, kIncomePattern));
+    if (f.rescaled && !Box(f)->Reading().refused()) Box(f)->setText(FormatAmount(in_.*f.variable, kIncomePattern));
 }
 
 void IncomeWindow::EntryError(const QString& prompt) {
@@ -226,26 +231,46 @@ void IncomeWindow::EntryError(const QString& prompt) {
 
 // ---- amount boxes ---------------------------------------------------------------
 
-std::vector<platform::ui::EntryBox*> IncomeWindow::ShownEntryBoxes() const {
+bool IncomeWindow::FilesJointly() const { return Filing().MFJ; }
+
+bool IncomeWindow::UsesBox(const QWidget* box) const {
+  const auto* amount = qobject_cast<const AmountBox*>(box);
+  if (!amount || !amount->Field() || Box(*amount->Field()) != amount) return false;
+  const AmountField& f = *amount->Field();
+  if (f.column == Column::Spouse) return FilesJointly();
+  return amount->isVisibleTo(SSTab1->Page(f.tab));
+}
+
+QWidget* IncomeWindow::PartyBoxOf(const QWidget* box) const {
+  const auto it = partyBoxes_.find(qobject_cast<const AmountBox*>(box));
+  return it == partyBoxes_.end() ? nullptr : it->second;
+}
+
+std::vector<platform::ui::EntryBox*> IncomeWindow::UsedEntryBoxes() const {
   std::vector<platform::ui::EntryBox*> boxes;
-  for (const AmountField& f : AmountFields()) {
-    AmountBox* box = Box(f);
-    if (box->isVisibleTo(SSTab1->Page(f.tab))) boxes.push_back(box);
-  }
+  for (const AmountField& f : AmountFields())
+    if (UsesBox(Box(f))) boxes.push_back(Box(f));
   return boxes;
 }
 
 bool IncomeWindow::RefuseHeldEntry() {
-  return platform::ui::EntryBox::RefuseHeldEntry(ShownEntryBoxes(), [this](platform::ui::EntryBox* box) {
+  return platform::ui::EntryBox::RefuseHeldEntry(UsedEntryBoxes(), [this](platform::ui::EntryBox* box) {
     SSTab1->SetTab(SSTab1->PageOf(box));
   });
 }
 
 QString IncomeWindow::RefusedEntry() const {
-  for (platform::ui::EntryBox* box : ShownEntryBoxes())
+  for (platform::ui::EntryBox* box : UsedEntryBoxes())
     if (box->HoldsRefusedEntry())
       return platform::RefusalMessage(box->Reading(), places_.at(static_cast<AmountBox*>(box)->Field()));
   return Or(services_.business).RefusedEntry(party_);
+}
+
+bool IncomeWindow::StopsOnRefusedEntry() {
+  const QString refused = RefusedEntry();
+  if (refused.isEmpty()) return false;
+  if (!isVisible() || !RefuseHeldEntry()) EntryError(refused);
+  return true;
 }
 
 void IncomeWindow::AmountKeyUp(const AmountField& f, int keyCode) {
@@ -346,6 +371,7 @@ void IncomeWindow::Impute_Click() {
                                         QStringLiteral("Impute Income"));
     return;
   }
+  if (StopsOnRefusedEntry()) return;  // an imputation switches the period
   services_.impute->ShowImputeWindow(party_);
   Form_Activate();
 }

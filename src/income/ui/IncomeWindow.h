@@ -75,9 +75,11 @@ class IncomeWindow : public platform::ui::Form {
   // guideline figures.
   void AssignDeductVars();
   // The period commands. Each converts every period amount from the current
-  // period; false when a converted amount would not fit, in which case the
-  // period and the amounts stay as they were (the user has been told), and,
-  // without a message, while a box holds an entry it refuses (RefusedEntry).
+  // period; false when the switch is refused, the period and the amounts
+  // staying as they were and the user told why (StopsOnRefusedEntry): a
+  // converted amount would not fit, or a box the case uses holds an entry it
+  // refuses (RefusedEntry). A box the case does not use (UsesBox) that holds
+  // such an entry stops nothing and keeps its text: only figures convert.
   bool Yearly_Click();
   bool Monthly_Click();
   bool SemiWeekly_Click();
@@ -112,11 +114,28 @@ class IncomeWindow : public platform::ui::Form {
   // brought forward, message, focus) before the window closes or changes
   // period: true then.
   bool RefuseHeldEntry();
-  // The entry message for the first shown box of this window or of the
-  // party's business window that holds an entry it refuses, naming the
+  // The entry message for the first box the case uses, of this window or of
+  // the party's business window, that holds an entry it refuses, naming the
   // window, the tab and the box's caption; empty when none does. The runs
-  // read these windows only when it is empty.
+  // and every command that switches the window's period read these windows
+  // only when it is empty.
   QString RefusedEntry() const;
+  // What a command that switches this window's period or reads it asks
+  // first: while RefusedEntry names a box, the "Entry Error" naming it (the
+  // window shown brings its own box forward, RefuseHeldEntry), and true: the
+  // command stops and changes nothing.
+  bool StopsOnRefusedEntry();
+
+  // Whether the party files jointly (its filing status on the Express
+  // screen): the case then uses the new spouse's columns of this window and
+  // of the party's business window, and only then.
+  bool FilesJointly() const;
+  // Whether the case uses an amount box of this window: a new spouse's box
+  // while the party files jointly, whatever the window last showed; any
+  // other box while the window shows it (on whichever tab).
+  bool UsesBox(const QWidget* box) const;
+  // The party's box on the row of a new spouse's box; null for any other control.
+  QWidget* PartyBoxOf(const QWidget* box) const;
 
   // Controls. Boxes by their field (control name: the party's prefix and
   // the field's suffix, "ClaimEarned", "PayerTips(1)").
@@ -185,8 +204,10 @@ class IncomeWindow : public platform::ui::Form {
   std::map<const AmountField*, AmountBox*> boxes_;
   // Where each box stands, as a refused entry names it (set by the design).
   std::map<const AmountField*, QString> places_;
-  // The boxes the user enters, that the window shows (on any of its tabs).
-  std::vector<platform::ui::EntryBox*> ShownEntryBoxes() const;
+  // The party's box on the row of each new spouse's box (set by the design).
+  std::map<const AmountBox*, AmountBox*> partyBoxes_;
+  // The boxes the user enters that the case uses (UsesBox).
+  std::vector<platform::ui::EntryBox*> UsedEntryBoxes() const;
 };
 
 // Enables the containers of the selected tab of a tab control and disables

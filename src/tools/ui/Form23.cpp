@@ -26,7 +26,7 @@ const char* const kHistoryNote =
 
 }  // namespace
 
-Form23::Form23(casevars::CaseVars& vars, std::function<void(casevars::Party, ImputePeriod)> switchPeriod,
+Form23::Form23(casevars::CaseVars& vars, std::function<bool(casevars::Party, ImputePeriod)> switchPeriod,
                QWidget* parent)
     : Form(QStringLiteral("Form23"), parent), vars_(vars), switchPeriod_(std::move(switchPeriod)) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -157,7 +157,9 @@ void Form23::Form_Unload() {
                                                           : ImputeChoice::DoNotImpute;
   const ImputedEarnings imputed = ImputeOnClose(choice, Hourly->text(), GrossMedianYr->text());
   if (!imputed.write) return;
-  if (switchPeriod_) switchPeriod_(*party_, imputed.period);
+  // A switch refused leaves the window in its period: an amount of another
+  // period is not stored in it.
+  if (switchPeriod_ && !switchPeriod_(*party_, imputed.period)) return;
   vars_.Income[*party_].YrEarned = imputed.amount;
 }
 

@@ -22,8 +22,9 @@ class Form23 : public platform::ui::Form {
   Q_OBJECT
  public:
   // `switchPeriod` switches the party's income window to monthly or yearly
-  // entry before the imputed amount is stored.
-  Form23(casevars::CaseVars& vars, std::function<void(casevars::Party, ImputePeriod)> switchPeriod,
+  // entry before the imputed amount is stored; when it returns false (the
+  // window refused the switch and said why) nothing is stored.
+  Form23(casevars::CaseVars& vars, std::function<bool(casevars::Party, ImputePeriod)> switchPeriod,
          QWidget* parent = nullptr);
 
   // The party whose income is imputed (ImputeParty); none: closing writes nothing.
@@ -48,7 +49,7 @@ class Form23 : public platform::ui::Form {
 
  private:
   casevars::CaseVars& vars_;
-  std::function<void(casevars::Party, ImputePeriod)> switchPeriod_;
+  std::function<bool(casevars::Party, ImputePeriod)> switchPeriod_;
   std::optional<casevars::Party> party_;
   bool unloaded_ = false;
 };

@@ -23,9 +23,8 @@ void RegisterImputeWindow(shell::Program& program) {
     auto window = std::make_unique<Form23>(program.Case, [&program](casevars::Party party, ImputePeriod period) {
       auto* income = program.Load<income::IncomeWindow>(party == casevars::Party::Claim ? QStringLiteral("Form13")
                                                                                         : QStringLiteral("Form14"));
-      if (!income) return;
-      if (period == ImputePeriod::Monthly) income->Monthly_Click();
-      else income->Yearly_Click();
+      if (!income) return false;
+      return period == ImputePeriod::Monthly ? income->Monthly_Click() : income->Yearly_Click();
     });
     window->Form_Load();
     return window;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <vector>
+
 #include "business/ui/BusinessWindow.h"
 #include "engine/childsupport/ChildSupportRun.h"
 #include "express/ExpressChecks.h"
@@ -74,14 +76,18 @@ void ProgramTransferLinks::UpdateParentingTime() {
   time->CalculateTierTotal();
 }
 
-void ProgramTransferLinks::TotalIncomeWindows() {
-  for (const char* name : {"Form13", "Form14"}) {
-    auto* w = program_.Load<income::IncomeWindow>(QString::fromLatin1(name));
-    if (!w) continue;
+bool ProgramTransferLinks::TotalIncomeWindows() {
+  std::vector<income::IncomeWindow*> windows;
+  for (const char* name : {"Form13", "Form14"})
+    if (auto* w = program_.Load<income::IncomeWindow>(QString::fromLatin1(name))) windows.push_back(w);
+  for (income::IncomeWindow* w : windows)
+    if (w->StopsOnRefusedEntry()) return false;
+  for (income::IncomeWindow* w : windows) {
     w->AddIncomeVars();
-    w->Yearly_Click();
+    if (!w->Yearly_Click()) return false;
     w->AssignDeductVars();
   }
+  return true;
 }
 
 // A run that stops brings the Express screen forward before its message.

@@ -29,7 +29,7 @@ class ProgramTransferLinks : public ExpressChecks, public IncomeWindowsLink, pub
   // Shown and brought to the front of the program's windows.
   void ShowExpressScreen() override;
   void UpdateParentingTime() override;
-  void TotalIncomeWindows() override;
+  bool TotalIncomeWindows() override;
   bool ComputeChildSupport() override;
 
  private:

@@ -434,10 +434,10 @@ TEST_F(BusinessWindowFixture, AssignBusinessVarsReadsBoxesWrittenByOtherWindows)
   EXPECT_EQ(form.RefusedEntry().toStdString(),
             "Claimant's Business Income, Business C, \"Employee W-2 Wages\" (New Spouse): " +
                 platform::NegativeAmountMessage().toStdString());
-  EXPECT_FALSE(form.Monthly_Click());  // no conversion writes over them
+  EXPECT_FALSE(form.Monthly_Click());  // no conversion writes over them; the hidden window names the box
   EXPECT_EQ(form.EntryPeriod(), business::BusinessPeriod::Yearly);
   EXPECT_EQ(form.ANot[1]->text(), "abc");
-  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(messages, std::vector<QString>{form.RefusedEntry()});
   form.CW2[1]->setText("$ 7.00");
   EXPECT_EQ(form.RefusedEntry().toStdString(),
             "Claimant's Business Income, Business A, \"Net Income Subject to SE Not Qualified For Deduction\" "

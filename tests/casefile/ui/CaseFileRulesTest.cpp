@@ -33,6 +33,7 @@
 #include "platform/ui/Form.h"
 #include "prefs/Preferences.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/ModalDriver.h"
 #include "support/ui/ProgramFixture.h"
 #include "worksheet/ui/Form9.h"
 #include "worksheet/ui/OpenWorksheet.h"
@@ -44,13 +45,9 @@ using express::Form1;
 using income::IncomeWindow;
 using platform::AmountSign;
 using platform::DialogKind;
+using ButtonPlusPtr = platform::ui::ButtonPlus*;
 
 struct CaseFileRulesTest : CaseFileProgramFixture {
-  static QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
   QLineEdit* BoxOf(const Position& p) {
     auto* window = program.Load<platform::ui::Form>(QLatin1String(p.window));
     return window ? qobject_cast<QLineEdit*>(window->Control(express::ControlLabel(QLatin1String(p.control), p.index)))
@@ -335,14 +332,8 @@ TEST_F(CaseFileRulesTest, AFileHoldingEntriesItsBoxesRefuseOpensWithThemNamed) {
   e.MenuItem("Save")->trigger();
   const auto saved = platform::readSequentialFile(good, casefile::kPositionCount);
   ASSERT_TRUE(saved.ok());
-  QList<platform::SequentialValue> values;
-  for (int slot = 1; slot <= saved.value().count(); ++slot) values << saved.value().at(slot);
-  const std::map<int, const char*> older = {{31, "-50"}, {45, "$ 42,17O.00"}, {104, "-$ 20.00"}, {24, "$ 3,514.17"}};
-  for (const auto& [position, text] : older) values[position - 1] = platform::SequentialValue::fromText(QLatin1String(text));
-  platform::SequentialWriter writer;
-  writer.writeLine(values);
-  const QString path = Scratch("Older.PVX");
-  ASSERT_FALSE(writer.save(path));
+  const QString path =
+      HandEdited(good, {{31, "-50"}, {45, "$ 42,17O.00"}, {104, "-$ 20.00"}, {24, "$ 3,514.17"}}, "Older.PVX");
 
   const qsizetype first = Messages();
   dialogs.AnswerOpenDialog(path);
@@ -380,6 +371,115 @@ TEST_F(CaseFileRulesTest, AFileHoldingEntriesItsBoxesRefuseOpensWithThemNamed) {
   dialogs.AnswerSaveDialog(Scratch("Good again.PVX"));
   e.MenuItem("Save")->trigger();
   ExpectSameRecord(Scratch("Good again.PVX"), Bytes(good));
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();
+}
+
+// A box the case does not use, a new spouse's of a party who does not file
+// jointly, holding an entry it refuses as a hand edit leaves it: File > Open
+// names it apart, by its column too, as kept; it stops nothing, File > Save
+// writes the file back byte for byte, and the case runs with its own figures,
+// however the windows were last laid out (for joint filing or not) and
+// whatever case was on the screen before.
+TEST_F(CaseFileRulesTest, ABoxTheCaseDoesNotUseKeepsItsEntryAndStopsNothing) {
+  Form1& e = Express();
+  incometest::ShowActiveWindow(e);
+  // The party's income window opened with its Express screen button, as the
+  // filing status lays it out, with its business window; `wages` typed.
+  const auto enterIncome = [&](ButtonPlusPtr button, const char* wages) {
+    testenv::WhenModal<IncomeWindow>([wages](IncomeWindow& w) {
+      testenv::WhenModal<business::BusinessWindow>([](business::BusinessWindow& b) { b.close(); });
+      QTest::mouseClick(w.Business, Qt::LeftButton);
+      QLineEdit* earned = w.Box("Earned");
+      QTest::mouseClick(earned, Qt::LeftButton);
+      QTest::keyClicks(earned, QLatin1String(wages));
+      QTest::keyClick(earned, Qt::Key_Tab);
+      w.close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+  };
+  // A custodial case of two children; the claimant files as head of household.
+  express::ExpressFields& f = e.Fields();
+  for (const auto& [name, text] : {std::pair{"NumChild", "2"}, {"MinChild", "2"}, {"ClaimDepend17", "1"},
+                                   {"PayerDepend17", "1"}, {"ClaimDayCare", "$0"}, {"OtherDayCare", "$0"},
+                                   {"ClaimNumCare", "0"}, {"OtherNumCare", "0"}, {"ClaimStateTax", ".00"},
+                                   {"PayerStateTax", ".00"}, {"ClaimSpecial", "$0"}, {"OtherSpecial", "$0"},
+                                   {"ClaimHealthCare", "$0"}, {"OtherHealthCare", "$0"}, {"ClaimantName", "Unused"}})
+    f.SetText(QLatin1String(name), QLatin1String(text));
+  for (const char* option : {"CustodialOption", "CharOption1"}) f.SetValue(QLatin1String(option), express::kOn);
+  QTest::mouseClick(e.ClaimFiling[0], Qt::LeftButton);
+  QTest::mouseClick(e.PayerFiling[1], Qt::LeftButton);
+  enterIncome(e.EnterClaimIncome, "30000");
+  enterIncome(e.EnterPayerIncome, "72000");
+  const QString base = Scratch("Base.PVX");
+  dialogs.AnswerSaveDialog(base);
+  e.MenuItem("Save")->trigger();
+  dialogs.AnswerOpenDialog(base);  // the case as an opening leaves it
+  e.MenuItem("Open")->trigger();
+  dialogs.AnswerSaveDialog(base);
+  dialogs.AnswerMessageBox(platform::kAnswerYes);  // replace
+  e.MenuItem("Save")->trigger();
+  QTest::mouseClick(e.ChildSupportButton, Qt::LeftButton);
+  const QString childSupport = e.ChildSupport->text();
+  ASSERT_FALSE(childSupport.isEmpty());
+  ASSERT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();
+
+  const struct {
+    int position;
+    const char* text;
+    QString named;
+  } entries[] = {
+      {186, "abc",
+       "Claimant's Income, Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc), New Spouse: " +
+           platform::NotANumberMessage()},
+      {186, "-$ 500.00",
+       "Claimant's Income, Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc), New Spouse: " +
+           platform::NegativeAmountMessage()},
+      {294, "abc",
+       "Claimant's Business Income, Business A, Net Income Subject to SE And Qualified For Deduction, New Spouse: " +
+           platform::NotANumberMessage()},
+  };
+  for (const bool jointLayout : {true, false}) {
+    for (const auto& entry : entries) {
+      SCOPED_TRACE(QStringLiteral("%1 at %2, windows last laid out for %3")
+                       .arg(QLatin1String(entry.text))
+                       .arg(entry.position)
+                       .arg(jointLayout ? "joint filing" : "filing alone")
+                       .toStdString());
+      ASSERT_EQ(casefile::CasePositions()[entry.position - 1].position, entry.position);
+      // The case on the screen before: the claimant's windows last shown as
+      // its filing status then laid them out, other wages.
+      e.show();
+      dialogs.AnswerOpenDialog(base);
+      e.MenuItem("Open")->trigger();
+      QTest::mouseClick(e.ClaimFiling[jointLayout ? 3 : 0], Qt::LeftButton);
+      enterIncome(e.EnterClaimIncome, "90000");
+
+      const QString path = HandEdited(base, {{entry.position, QLatin1String(entry.text)}}, "Hand edited.PVX");
+
+      const qsizetype before = Messages();
+      dialogs.AnswerOpenDialog(path);
+      dialogs.AnswerMessageBox(platform::kAnswerOk);
+      e.MenuItem("Open")->trigger();
+      ASSERT_EQ(Messages(), before + 1);
+      const QString told = LastMessage().prompt;
+      EXPECT_EQ(LastMessage().title, "Case Opened");
+      EXPECT_TRUE(told.contains("does not use this box") && told.contains(entry.named) &&
+                  !told.contains("No calculation runs"))
+          << told.toStdString();
+
+      const QString again = Scratch("Saved again.PVX");
+      QFile::remove(again);
+      dialogs.AnswerSaveDialog(again);
+      e.MenuItem("Save")->trigger();
+      EXPECT_EQ(Messages(), before + 1) << LastMessage().prompt.toStdString();
+      ExpectSameRecord(again, Bytes(path));
+
+      QTest::mouseClick(e.ChildSupportButton, Qt::LeftButton);
+      EXPECT_EQ(Messages(), before + 1) << LastMessage().prompt.toStdString();
+      EXPECT_EQ(e.ChildSupport->text(), childSupport);
+      EXPECT_EQ(BoxOf(casefile::CasePositions()[entry.position - 1])->text(), entry.text);
+    }
+  }
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();
 }
 

@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "income/ui/AmountBox.h"
 #include "income/ui/IncomeWindow.h"
+#include "platform/AmountLimit.h"
 #include "platform/Fonts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "support/ui/ModalDriver.h"
@@ -136,6 +139,61 @@ TEST_F(ToolWindowsTest, DoNotImputeLeavesTheEarnedWagesAlone) {
   EXPECT_EQ(program.Case.Income.Claim.YrEarned, 48000.0);
   EXPECT_EQ(income.Box("Earned")->text(), "$ 48,000.00");
   EXPECT_FALSE(dialogs.Failed());
+}
+
+// An imputation switches the income window's period before it stores the
+// wage; when the window cannot switch, nothing is stored. A box holding an
+// entry it refuses (typed, never left: the menu takes no focus) stops the
+// command before the Impute Income window opens; a figure that would pass
+// the amount limit in the monthly period refuses the switch on closing.
+TEST_F(ToolWindowsTest, AnImputationTheWindowCannotTakeStoresNothing) {
+  auto& income = IncomeWindow<income::Form13>("Form13", casevars::Party::Claim, 48000);
+  income.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&income));
+  // The Impute Income window, should it open: the minimum wage chosen, closed.
+  bool opened = false;
+  QTimer imputer;
+  QObject::connect(&imputer, &QTimer::timeout, [&opened] {
+    if (auto* w = qobject_cast<Form23*>(QApplication::activeModalWidget())) {
+      opened = true;
+      w->WageImpute->click();
+      w->close();
+    }
+  });
+  imputer.start(20);
+
+  QLineEdit* rentals = income.Box("PT");
+  QTest::mouseClick(rentals, Qt::LeftButton);
+  QTest::keyClicks(rentals, QStringLiteral("1,2O0"));
+  dialogs.AnswerMessageBox(platform::kAnswerOk);
+  income.Impute->trigger();
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(Messages(), QStringList{platform::NotANumberMessage()});
+  EXPECT_EQ(rentals->text(), "$ 1,2O0");
+  EXPECT_EQ(income.IncomeEntryPeriod(), income::IncomePeriod::Yearly);
+  EXPECT_EQ(program.Case.Income.Claim.YrEarned, 48000.0);
+
+  // Hourly entry, and rentals no month can hold.
+  rentals->selectAll();
+  QTest::keyClicks(rentals, QStringLiteral("1200"));
+  QTest::keyClick(rentals, Qt::Key_Tab);
+  income.PeriodItems[size_t(income::IncomePeriod::Hourly)]->trigger();
+  ASSERT_EQ(income.IncomeEntryPeriod(), income::IncomePeriod::Hourly);
+  const QString earned = income.Box("Earned")->text();
+  const double hourly = program.Case.Income.Claim.YrEarned;
+  QTest::mouseClick(rentals, Qt::LeftButton);
+  QTest::keyClicks(rentals, QStringLiteral("6000000000"));
+  QTest::keyClick(rentals, Qt::Key_Tab);
+  for (int i = 0; i < 2; ++i) dialogs.AnswerMessageBox(platform::kAnswerOk);  // on closing, and as it activates
+  income.Impute->trigger();
+  EXPECT_TRUE(opened);
+  const QStringList told = Messages().mid(1);
+  ASSERT_FALSE(told.isEmpty());
+  EXPECT_EQ(told.front(), platform::ConversionTooLargeMessage(QStringLiteral("Monthly")));
+  EXPECT_EQ(income.IncomeEntryPeriod(), income::IncomePeriod::Hourly);
+  EXPECT_EQ(program.Case.Income.Claim.YrEarned, hourly);  // no monthly wage in an hourly window
+  EXPECT_EQ(income.Box("Earned")->text(), earned);
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();
 }
 
 // The sections an imputation choice leaves off look so: greyed captions and
