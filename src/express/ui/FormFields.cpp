@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ShowBox.h"
 
 namespace express {
 
@@ -80,7 +81,7 @@ void FormFields::SetFocus(const QString& name, int index) {
 }
 
 void FormFields::SelectText(const QString& name, int index) {
-  if (auto* edit = qobject_cast<QLineEdit*>(Find(name, index))) edit->selectAll();
+  if (auto* edit = qobject_cast<QLineEdit*>(Find(name, index))) platform::ui::ShowBox(edit);
 }
 
 bool FormFields::Enabled(const QString& name, int index) const {

@@ -72,6 +72,10 @@ void IncomeWindow::ConnectHandlers() {
     box->TooLarge = [this] { EntryError(AmountTooLargeMessage()); };
     box->SetAmountSign(f->sign);
     if (f->gotFocus) box->Refused = [this](const QString& message) { EntryError(message); };
+    box->Place = [this, f] {
+      const auto it = places_.find(f);
+      return it == places_.end() ? QString() : it->second;
+    };
   }
   for (IncomePeriod p : kIncomePeriods)
     connect(PeriodItems[static_cast<size_t>(p)], &QAction::triggered, this, [this, p] {
@@ -195,9 +199,11 @@ bool IncomeWindow::ChangePeriod(IncomePeriod period) {
   }
   if (!RefusedEntry().isEmpty()) {
     // Converting would write over an entry a box refuses: the user corrects
-    // it first (told here when the window is shown, else by the run's check).
+    // it first (told here when the window is shown, else by the run's check;
+    // one of the business window's when the user closes this window or
+    // changes its period).
     ShowPeriod();
-    if (isVisible()) RefuseHeldEntry();
+    if (isVisible()) platform::ui::EntryBox::RefuseHeldEntry(ShownEntryBoxes());
     return false;
   }
   vars_.Income.IncomePeriodFactor = factor;
@@ -236,9 +242,12 @@ std::vector<platform::ui::EntryBox*> IncomeWindow::ShownEntryBoxes() const {
 }
 
 bool IncomeWindow::RefuseHeldEntry() {
-  return platform::ui::EntryBox::RefuseHeldEntry(ShownEntryBoxes(), [this](platform::ui::EntryBox* box) {
-    SSTab1->SetTab(SSTab1->PageOf(box));
-  });
+  if (platform::ui::EntryBox::RefuseHeldEntry(ShownEntryBoxes())) return true;
+  // A box of the party's business window holds one: that window comes
+  // forward as the Business button opens it and refuses it there.
+  if (Or(services_.business).RefusedEntry(party_).isEmpty()) return false;
+  Business_Click();
+  return true;
 }
 
 QString IncomeWindow::RefusedEntry() const {

@@ -422,8 +422,8 @@ TEST_F(WorksheetWindowTest, SharedCustodyCaseFromExpressScreenToPdf) {
   for (const QString& page : *pages) EXPECT_TRUE(page.contains("Form 12.902(e), Child Support Guidelines Worksheet")) << page.toStdString();
 }
 
-// Line 7c B typed "-50" and left with Tab: refused as it is left, the text
-// kept and selected, the focus back in the box.
+// Line 7c B typed "-50" and left with Tab: refused as it is left, naming the
+// box, the text kept and selected, the focus back in the box.
 TEST_F(WorksheetWindowTest, ANegativeCostIsRefusedAsTheBoxIsLeft) {
   frame.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
@@ -439,7 +439,7 @@ TEST_F(WorksheetWindowTest, ANegativeCostIsRefusedAsTheBoxIsLeft) {
   const auto calls = dialogs.CallsOf(DialogKind::MessageBox);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].title, "Entry Error");
-  EXPECT_EQ(calls[0].prompt, platform::NegativeAmountMessage());
+  EXPECT_EQ(calls[0].prompt, sheet.BoxPlace(Box::WS7cm) + ": " + platform::NegativeAmountMessage());
   EXPECT_EQ(line7cB->text(), "$-50");
   EXPECT_EQ(line7cB->selectedText(), "$-50");
   EXPECT_EQ(frame.focusWidget(), line7cB);
