@@ -100,10 +100,11 @@ class CaseFields {
   // caption the window shows for it ("Worksheet, Petitioner").
   virtual QString Caption(const ControlRef& control) const = 0;
 
-  // Brings a box holding an entry it refuses before the user: its window
-  // shown in front, the box focused with its text selected. The income and
-  // business windows, which their buttons open over the Express screen, are
-  // left closed: opened, they bring such a box forward themselves.
+  // Brings a box holding an entry it refuses before the user, after the
+  // message that named it: its window shown in front, the box in view,
+  // focused with its text selected. The income and business windows open as
+  // their buttons open them (modal, the business window over its income
+  // window), so this returns once the user has closed them.
   virtual void ShowEntry(const ControlRef& control) = 0;
 
   // Whether the case uses the control, so that the user can reach it to

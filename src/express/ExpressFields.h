@@ -80,8 +80,9 @@ class ExpressFields {
   // estimate brings the Express screen forward before some messages).
   virtual void Show() = 0;
 
-  // Selects the whole text of a text box (after SetFocus, so that what the
-  // user types replaces it).
+  // Brings a text box before the user with its whole text selected, so that
+  // what the user types replaces it: its window in front, the box in view
+  // and focused (a check's stop on a box holding an entry it refuses).
   virtual void SelectText(const QString& name, int index = kNoIndex) = 0;
 
   // The first box of the Express screen, then of the income and business

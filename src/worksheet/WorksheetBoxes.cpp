@@ -104,9 +104,9 @@ bool IsBlankCell(const WorksheetSheet& sheet, Box box) {
 
 bool ClearSheet(WorksheetSheet& sheet, int answer) {
   if (answer != platform::kAnswerYes) return false;
-  SetAll(sheet, {Box::WS0f, Box::WS0m, Box::WS0t}, kDollar);
+  SetAll(sheet, {Box::WS0f, Box::WS0m}, kDollar);
   SetAll(sheet, kAmountInputs, kDollar);
-  SetAll(sheet, kComputedLines, QString());
+  BlankComputedLines(sheet);
   SetAll(sheet,
          {Box::WSCourt, Box::WSCounty, Box::WSCase, Box::WSDiv, Box::WSPet, Box::WSRes, Box::WSDate,
           Box::WSOName, Box::WSOAddress, Box::WSOCity, Box::WSOFax, Box::WSNAme, Box::WSAddress,
@@ -123,6 +123,11 @@ bool ClearSheet(WorksheetSheet& sheet, int answer) {
           Box::WSPhone, Box::WSNonZip},
          QString());
   return true;
+}
+
+void BlankComputedLines(WorksheetSheet& sheet) {
+  sheet[Box::WS0t] = kDollar;
+  SetAll(sheet, kComputedLines, QString());
 }
 
 void ResetNumbersForTransfer(WorksheetSheet& sheet) {

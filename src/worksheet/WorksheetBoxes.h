@@ -188,6 +188,10 @@ inline const QString kClearSheetPrompt =
     QStringLiteral("Are You Sure That You Want To Delete All Entries In This Worksheet?");
 inline const QString kClearSheetTitle = QStringLiteral("Warning");
 
+// Every computed line blank, as Clear Sheet leaves it: the gross income total
+// "$", the lines of lines 1 to 21 empty.
+void BlankComputedLines(WorksheetSheet& sheet);
+
 // The reset of the numbers before a transfer from the Express screen: the
 // amount inputs of lines 1, 5, 7, 14 and 16 to "$", the computed lines of
 // lines 1 to 21 emptied, deviation NOT requested, Petitioner chosen. Line 0

@@ -1,6 +1,5 @@
 #include "worksheet/WorksheetCommands.h"
 
-#include "platform/AmountLimit.h"
 #include "prefs/Preferences.h"
 #include "worksheet/SheetLayout.h"
 #include "worksheet/WorksheetDocument.h"
@@ -29,31 +28,20 @@ CalculationOutcome CalculateWSCommand_Click(WorksheetSheet& sheet, casevars::Cas
   return outcome;
 }
 
-namespace {
-
-// A sheet with no figure in any amount, line or count box (as Clear Sheet
-// leaves it): a blank form to fill in by hand, with no total to bring up to date.
-bool HoldsNoFigure(const WorksheetSheet& sheet) {
-  for (int i = 0; i < kBoxCount; ++i) {
-    const Box box = static_cast<Box>(i);
-    const BoxKind kind = KindOf(box);
-    if ((kind == BoxKind::Entry || kind == BoxKind::Computed || kind == BoxKind::Count) &&
-        !platform::ReadAmount(sheet[box]).blank)
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 WorksheetPreview PreviewWorksheet(WorksheetSheet& sheet, casevars::CaseVars& vars, bool sharedOption,
                                   platform::Dialogs& dialogs) {
   WorksheetPreview preview{{}, std::nullopt};
-  if (HoldsNoFigure(sheet))
-    preview.calculation.completed = true;
-  else
+  // An entry its box refuses is corrected before anything prints.
+  if (FirstRefusedEntry(sheet)) {
     preview.calculation = CalculateWSCommand_Click(sheet, vars, sharedOption, dialogs);
-  if (!preview.calculation.completed) return preview;
+    return preview;
+  }
+  preview.calculation = CalculateWS(sheet, vars.Worksheet.Values, vars.Support.InterpMethod,
+                                    {sharedOption, prefs::InterpDefault.read()});
+  // A sheet the calculation cannot finish yet (no count of children, net
+  // incomes or overnights that do not add up) prints as it stands, with no
+  // computed line: none was worked out from its figures.
+  if (!preview.calculation.completed) BlankComputedLines(sheet);
   WorksheetPrintSettings settings;
   if (!vars.Worksheet.WSFontName.isEmpty()) settings.fontName = vars.Worksheet.WSFontName;
   settings.preparerMargin = prefs::PreparerMargin.read();

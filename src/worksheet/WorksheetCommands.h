@@ -29,14 +29,17 @@ CalculationOutcome CalculateWSCommand_Click(WorksheetSheet& sheet, casevars::Cas
 
 // "Preview And Print This Worksheet" (the preview, and the printing and PDF
 // made from it): the sheet read and totalled first as Calculate Worksheet
-// does (CalculateWSCommand_Click, its message shown when a check stops it),
-// so every total prints beside the lines it is the sum of; a calculation that
-// stops gives no document. A sheet with no figure in any amount, line or
-// count box (as Clear Sheet leaves it) prints as the blank form it is. Then the document, in the worksheet font with the
-// preparer's top margin.
+// does, so every total prints beside the lines it is the sum of. An entry
+// box holding a text its rule refuses stops it (its message shown, no
+// document). A calculation that stops on a missing or wrong figure (no count
+// of children, net incomes summing to nothing, overnights that do not make
+// 365) shows no message: the sheet prints as it stands with every computed
+// line blank (BlankComputedLines, on the sheet too), never a total of other
+// figures. The document is in the worksheet font with the preparer's top
+// margin.
 struct WorksheetPreview {
   CalculationOutcome calculation;
-  std::optional<platform::Document> document;  // set when the calculation completed
+  std::optional<platform::Document> document;  // none when a refused entry stopped it
 };
 WorksheetPreview PreviewWorksheet(WorksheetSheet& sheet, casevars::CaseVars& vars, bool sharedOption,
                                   platform::Dialogs& dialogs);

@@ -72,9 +72,9 @@ TEST_F(WorksheetCommands, PreviewInTheWorksheetFontWithThePreparersMargin) {
 }
 
 // The preview reads and totals the sheet as Calculate Worksheet does: a
-// total always prints beside the lines it adds up, and a sheet the
-// calculation stops on prints nothing.
-TEST_F(WorksheetCommands, PreviewTotalsTheSheetFirstAndAStoppedCalculationPrintsNothing) {
+// total always prints beside the lines it adds up, and a sheet holding an
+// entry its box refuses prints nothing.
+TEST_F(WorksheetCommands, PreviewTotalsTheSheetFirstAndARefusedEntryPrintsNothing) {
   sheet[Box::WSNumMinors] = "1";
   sheet[Box::WS1f] = "3000";
   sheet[Box::WS1m] = "2000";

@@ -348,6 +348,10 @@ void BusinessWindow::connectBox(Box box, int column) {
   b->TooLarge = [this] { EntryError(platform::AmountTooLargeMessage()); };
   b->SetAmountSign(SignOf(box));
   b->Refused = [this](const QString& message) { EntryError(message); };
+  b->Place = [this, b] {
+    const auto it = places_.find(b);
+    return it == places_.end() ? QString() : it->second;
+  };
   b->GotFocus = [this, box, column] { Box_GotFocus(box, column); };
   b->KeyPress = [this, box, column](std::int16_t& key) { Box_KeyPress(box, column, key); };
   b->KeyUp = [this, box, column](int code, Qt::KeyboardModifiers shift) {

@@ -14,7 +14,9 @@
 #include "income/IncomeFields.h"
 #include "income/ui/IncomeWindow.h"
 #include "platform/ui/ControlCaption.h"
+#include "platform/ui/EntryBox.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ShowBox.h"
 #include "platform/ui/TabControl.h"
 #include "shell/ui/Program.h"
 
@@ -69,20 +71,33 @@ QString WindowCaseFields::Caption(const ControlRef& c) const {
 }
 
 void WindowCaseFields::ShowEntry(const ControlRef& c) {
-  const bool express = c.window == QLatin1String("Form1");
-  if (!express && c.window != kWorksheet) return;  // the income and business windows show it when opened
   platform::ui::Form* window = Window(c.window);
   auto* box = window ? qobject_cast<QLineEdit*>(window->Control(express::ControlLabel(c.name, c.index))) : nullptr;
   if (!box) return;
-  if (express) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-  } else {
-    program_.Commands.OpenWorksheet();
+  const bool business = c.window == QLatin1String("Form26") || c.window == QLatin1String("Form27");
+  if (!business && c.window != QLatin1String("Form13") && c.window != QLatin1String("Form14")) {
+    if (c.window == kWorksheet) program_.Commands.OpenWorksheet();  // the frame in front with its bar
+    platform::ui::ShowBox(box);
+    return;
   }
-  box->setFocus(Qt::OtherFocusReason);
-  box->selectAll();
+  // The income and business windows open as their buttons open them, modal:
+  // the window holding the box brings it forward as it opens, without
+  // telling again what the message before named.
+  auto* screen = express::AsExpressScreen(program_.Load(QStringLiteral("Form1")));
+  auto* entry = qobject_cast<platform::ui::EntryBox*>(box);
+  if (!screen || !entry) return;
+  const bool claim = c.window == QLatin1String("Form13") || c.window == QLatin1String("Form26");
+  const casevars::Party party = claim ? casevars::Party::Claim : casevars::Party::Payer;
+  entry->SetRefusalTold(true);
+  if (business) {
+    auto* income = program_.Load<income::IncomeWindow>(claim ? QStringLiteral("Form13") : QStringLiteral("Form14"));
+    screen->EnterIncome(party, [income] {
+      if (income) income->Business_Click();
+    });
+  } else {
+    screen->EnterIncome(party);
+  }
+  entry->SetRefusalTold(false);
 }
 
 bool WindowCaseFields::Shown(const ControlRef& c) const {

@@ -14,6 +14,7 @@
 #include "express/ExpressAmountBoxes.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/AmountLimitGuard.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/KeyPreview.h"
@@ -67,7 +68,9 @@ Form1::Form1(shell::Program& program, QWidget* parent)
   ConnectFields();
   for (const ExpressAmountBox& b : kExpressAmountBoxes)
     if (auto* box = qobject_cast<QLineEdit*>(Control(QLatin1String(b.name))))
-      platform::ui::AmountLimitGuard::Attach(box, program.Dialogs, b.sign);
+      platform::ui::AmountLimitGuard::Attach(box, program.Dialogs, b.sign)->SetPlace([this, box] {
+        return platform::ui::ControlPlace(windowTitle(), box);
+      });
 }
 
 void Form1::BuildMenus() {

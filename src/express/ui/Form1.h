@@ -218,6 +218,7 @@ class Form1 : public platform::ui::Form, public ExpressScreen {
   // clicks and edits run the Express area's screen code on these fields.
   ExpressFields& Fields() override { return fields_; }
   Prompter& Prompts() override { return prompter_; }
+  void EnterIncome(casevars::Party party, const std::function<void()>& afterShow = {}) override;
   // Opens the parenting-time window and refreshes the tiers.
   void SharedCalc_Click();
 
@@ -250,7 +251,6 @@ class Form1 : public platform::ui::Form, public ExpressScreen {
   void BuildCostFrames();     // Form1Design.cpp
   void ConnectFields();
   void ConnectCustody();      // Form1Custody.cpp
-  void EnterIncome(casevars::Party party);
   void StateTaxCombo_Click(QComboBox* combo, QLineEdit* box);
   void ParentOption_Click(QRadioButton* clicked);
 

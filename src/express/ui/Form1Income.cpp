@@ -33,13 +33,14 @@ void Form1::SetGrossIncome(Party party, const QString& text) {
 
 QString Form1::CaseName() const { return ClaimantName->text(); }
 
-void Form1::EnterIncome(Party party) {
+void Form1::EnterIncome(Party party, const std::function<void()>& afterShow) {
   auto* window = program_.Load<income::IncomeWindow>(party == Party::Claim ? QStringLiteral("Form13")
                                                                             : QStringLiteral("Form14"));
   if (!window) return;
   income::IncomeButtonContext context{*this,
                                       party == Party::Claim ? ClaimIncomeColumnsShifted : PayerIncomeColumnsShifted,
                                       program_.State.Screen, program_.Screen(window), &program_.Dialogs, {}};
+  if (afterShow) context.showModal = [&afterShow](income::IncomeWindow& w) { w.ShowModal(afterShow); };
   income::EnterIncome_Click(*window, context);
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/ui/BoxTextFit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ShowBox.h"
 
 namespace express {
 
@@ -82,7 +83,7 @@ void FormFields::SetFocus(const QString& name, int index) {
 }
 
 void FormFields::SelectText(const QString& name, int index) {
-  if (auto* edit = qobject_cast<QLineEdit*>(Find(name, index))) edit->selectAll();
+  if (auto* edit = qobject_cast<QLineEdit*>(Find(name, index))) platform::ui::ShowBox(edit);
 }
 
 bool FormFields::Enabled(const QString& name, int index) const {

@@ -72,6 +72,10 @@ void IncomeWindow::ConnectHandlers() {
     box->TooLarge = [this] { EntryError(AmountTooLargeMessage()); };
     box->SetAmountSign(f->sign);
     if (f->gotFocus) box->Refused = [this](const QString& message) { EntryError(message); };
+    box->Place = [this, f] {
+      const auto it = places_.find(f);
+      return it == places_.end() ? QString() : it->second;
+    };
   }
   for (IncomePeriod p : kIncomePeriods)
     connect(PeriodItems[static_cast<size_t>(p)], &QAction::triggered, this, [this, p] {
@@ -254,9 +258,12 @@ std::vector<platform::ui::EntryBox*> IncomeWindow::UsedEntryBoxes() const {
 }
 
 bool IncomeWindow::RefuseHeldEntry() {
-  return platform::ui::EntryBox::RefuseHeldEntry(UsedEntryBoxes(), [this](platform::ui::EntryBox* box) {
-    SSTab1->SetTab(SSTab1->PageOf(box));
-  });
+  if (platform::ui::EntryBox::RefuseHeldEntry(UsedEntryBoxes())) return true;
+  // A box of the party's business window holds one: that window comes
+  // forward as the Business button opens it and refuses it there.
+  if (Or(services_.business).RefusedEntry(party_).isEmpty()) return false;
+  Business_Click();
+  return true;
 }
 
 QString IncomeWindow::RefusedEntry() const {

@@ -110,9 +110,10 @@ class IncomeWindow : public platform::ui::Form {
   void AmountEdited(const AmountField& field);
   void AmountGotFocus(const AmountField& field);
   void AmountLostFocus(const AmountField& field);
-  // A box still holding an entry it refuses is refused again (its page
-  // brought forward, message, focus) before the window closes or changes
-  // period: true then.
+  // A box still holding an entry it refuses is refused again (the box
+  // brought forward on its page, the message naming it, the focus in it)
+  // before the window closes or changes period: true then. A box of the
+  // party's business window holding one opens that window, which refuses it.
   bool RefuseHeldEntry();
   // The entry message for the first box the case uses, of this window or of
   // the party's business window, that holds an entry it refuses, naming the

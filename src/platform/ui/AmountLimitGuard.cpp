@@ -5,6 +5,7 @@
 
 #include "platform/AmountLimit.h"
 #include "platform/Dialogs.h"
+#include "platform/ui/ShowBox.h"
 
 namespace platform::ui {
 
@@ -65,11 +66,14 @@ bool AmountLimitGuard::HoldsRefusedEntry() const {
   return dialogs_ && !box_->isReadOnly() && !Refusal().isEmpty();
 }
 
-void AmountLimitGuard::Refuse(const QString& place) {
+void AmountLimitGuard::SetPlace(std::function<QString()> place) { place_ = std::move(place); }
+
+void AmountLimitGuard::Refuse() {
+  const QString place = place_ ? place_() : QString();
   const QString message = place.isEmpty() ? Refusal() : QStringLiteral("%1: %2").arg(place, Refusal());
+  ShowBox(box_);
   if (dialogs_) dialogs_->ShowMessageBox(message, kBoxOk, QString::fromLatin1(kEntryErrorTitle));
-  box_->setFocus(Qt::OtherFocusReason);
-  box_->selectAll();
+  SelectEntry(box_);
 }
 
 bool AmountLimitGuard::EntersOrLeaves(const QFocusEvent* event) {

@@ -68,10 +68,14 @@ class AmountLimitGuard : public QObject {
   // text its rule refuses, however the text got there (typed and never left,
   // opened from a file).
   bool HoldsRefusedEntry() const;
-  // Refuses the held entry as leaving the box does: the "Entry Error" (its
-  // message, Refusal, behind "<place>: " when `place` is given), the focus
-  // back and the text selected.
-  void Refuse(const QString& place = {});
+  // Where the box stands as messages name it ("<window>, <caption>"; read
+  // when a refusal is told, as a caption may change). A box with a place is
+  // named by each refusal of its entry, as it is left too.
+  void SetPlace(std::function<QString()> place);
+  // Refuses the held entry, as leaving the box does: the box brought before
+  // the user (ShowBox), the "Entry Error" (Refusal, behind "<place>: " when
+  // the box has a place), then the focus in the box with its text selected.
+  void Refuse();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +90,7 @@ class AmountLimitGuard : public QObject {
   Dialogs* dialogs_ = nullptr;  // set: refuses what its rule refuses when left
   AmountSign sign_ = AmountSign::MayBeNegative;
   QString notANumber_;  // a bounded box's message for a text that is no number (empty: NotANumberMessage)
+  std::function<QString()> place_;  // where the box stands; none: its refusals name nothing
 };
 
 }  // namespace platform::ui

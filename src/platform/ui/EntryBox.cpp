@@ -7,6 +7,7 @@
 #include "platform/AmountLimit.h"
 #include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/BoxTextFit.h"
+#include "platform/ui/ShowBox.h"
 
 namespace platform::ui {
 
@@ -22,6 +23,7 @@ bool EntersOrLeaves(const QFocusEvent* event) { return AmountLimitGuard::EntersO
 
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textEdited, this, [this] { UserEdited(); });
+  connect(this, &QLineEdit::textChanged, this, [this] { told_ = false; });
 }
 
 void EntryBox::SetAmountBox(bool on) {
@@ -97,19 +99,20 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
 bool EntryBox::HoldsRefusedEntry() const { return amountBox_ && Refused && !isReadOnly() && Reading().refused(); }
 
 void EntryBox::Refuse() {
-  Refused(RefusalMessage(Reading()));
-  setFocus(Qt::OtherFocusReason);
-  SelectAmount();
+  const QString place = Place ? Place() : QString();
+  ShowBox(this);
+  if (!told_) Refused(place.isEmpty() ? RefusalMessage(Reading()) : RefusalMessage(Reading(), place));
+  told_ = false;
+  SelectEntry(this);
 }
 
-bool EntryBox::RefuseHeldEntry(std::span<EntryBox* const> boxes, const std::function<void(EntryBox*)>& before) {
-  for (EntryBox* box : boxes) {
-    if (!box || !box->HoldsRefusedEntry()) continue;
-    if (before) before(box);
-    box->Refuse();
-    return true;
-  }
-  return false;
+bool EntryBox::RefuseHeldEntry(std::span<EntryBox* const> boxes) {
+  EntryBox* first = nullptr;
+  for (EntryBox* box : boxes)
+    if (box && box->HoldsRefusedEntry() && (!first || (box->told_ && !first->told_))) first = box;
+  if (!first) return false;
+  first->Refuse();
+  return true;
 }
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {

@@ -56,8 +56,10 @@ class EntryBox : public QLineEdit {
   // An amount box's edit that was taken back for an amount beyond the limit.
   std::function<void()> TooLarge;
   // An entry refused as the user left the box, with its message
-  // (platform::RefusalMessage).
+  // (platform::RefusalMessage, naming the box by its Place when it has one).
   std::function<void(const QString& message)> Refused;
+  // Where the box stands as messages name it ("<window>, <tab>, <caption>").
+  std::function<QString()> Place;
 
   void SetAmountBox(bool on);
   bool IsAmountBox() const { return amountBox_; }
@@ -69,11 +71,15 @@ class EntryBox : public QLineEdit {
   // Whether the box holds an entry it refuses when the user leaves it.
   bool HoldsRefusedEntry() const;
   // When one of `boxes` holds an entry it refuses, refuses it as leaving the
-  // box does (Refused, the focus back) and returns true: a window's close or
-  // period change that the user asks for waits for it. `before` runs first
-  // with the box (a window brings the box's page forward).
-  static bool RefuseHeldEntry(std::span<EntryBox* const> boxes,
-                              const std::function<void(EntryBox*)>& before = {});
+  // box does (the box brought before the user with ShowBox, Refused, the
+  // focus back) and returns true: a window's close or period change that the
+  // user asks for waits for it. A box whose refusal has been told comes first.
+  static bool RefuseHeldEntry(std::span<EntryBox* const> boxes);
+  // Whether the refusal of the entry the box holds has been told by a
+  // command whose message named the box: the next refusal of that entry
+  // brings the box before the user without telling it again. A change of
+  // its text forgets it.
+  void SetRefusalTold(bool told) { told_ = told; }
   // Selects the figure after a leading "$" and blanks (the whole text when it
   // has none; nothing in an empty box).
   void SelectAmount();
@@ -94,6 +100,7 @@ class EntryBox : public QLineEdit {
   AmountSign sign_ = AmountSign::MayBeNegative;
   bool focusByClick_ = false;  // the focus came with a mouse press not yet handled
   bool givenFocus_ = false;    // shown with the focus given by its window, not yet used
+  bool told_ = false;          // the refusal of the entry held has been told (SetRefusalTold)
   QList<int> pressed_;         // keys pressed in the box and not yet released
   AmountLimitGuard* limit_ = nullptr;  // an amount box's limit
 };

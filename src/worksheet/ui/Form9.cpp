@@ -92,9 +92,12 @@ Form9::Form9(shell::Program& program, QWidget* parent) : Form(QStringLiteral("Fo
 
   for (QWidget* c : Controls())
     if (qobject_cast<QLineEdit*>(c)) c->installEventFilter(this);
-  for (int i = 0; i < kBoxCount; ++i)
-    if (boxes_[size_t(i)] && KindOf(static_cast<Box>(i)) == BoxKind::Entry)
-      platform::ui::AmountLimitGuard::Attach(boxes_[size_t(i)], program_.Dialogs, SignOf(static_cast<Box>(i)));
+  for (int i = 0; i < kBoxCount; ++i) {
+    const Box box = static_cast<Box>(i);
+    if (boxes_[size_t(i)] && KindOf(box) == BoxKind::Entry)
+      platform::ui::AmountLimitGuard::Attach(boxes_[size_t(i)], program_.Dialogs, SignOf(box))
+          ->SetPlace([this, box] { return BoxPlace(box); });
+  }
   SetSheet(WorksheetSheet::AsDesigned());
   RememberFittedLayout();
 }

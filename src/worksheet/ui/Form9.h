@@ -50,7 +50,8 @@ class Form9 : public platform::ui::Form {
   // shown with the box in view, focused, its text selected. True when one
   // was: the command then runs nothing.
   bool RefuseHeldEntry();
-  // The sheet shown with `box` scrolled into view and focused.
+  // The sheet shown in its frame with `box` scrolled into view, focused and
+  // its text selected (platform::ui::ShowBox).
   void FocusBox(Box box);
 
   QRadioButton* WSDev = nullptr;

@@ -1,7 +1,6 @@
 // The worksheet window's fit, sheet size, font and menu commands.
 
 #include <QLineEdit>
-#include <QScrollArea>
 
 #include <algorithm>
 
@@ -9,6 +8,7 @@
 #include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/CaptionFit.h"
 #include "platform/ui/ControlCaption.h"
+#include "platform/ui/ShowBox.h"
 #include "shell/ui/Fitting.h"
 #include "shell/ui/FormVS.h"
 #include "shell/ui/Program.h"
@@ -131,20 +131,13 @@ bool Form9::RefuseHeldEntry() {
   for (Box box : order) {
     platform::ui::AmountLimitGuard* guard = platform::ui::AmountLimitGuard::Of(BoxControl(box));
     if (!guard || !guard->HoldsRefusedEntry()) continue;
-    FocusBox(box);
-    guard->Refuse(BoxPlace(box));
+    guard->Refuse();
     return true;
   }
   return false;
 }
 
-void Form9::FocusBox(Box box) {
-  QLineEdit* control = BoxControl(box);
-  if (!control) return;
-  show();
-  if (auto* frame = program_.Find<MDIForm1>(QStringLiteral("MDIForm1"))) frame->Sheet->ensureWidgetVisible(control);
-  control->setFocus();
-}
+void Form9::FocusBox(Box box) { platform::ui::ShowBox(BoxControl(box)); }
 
 // --- preview, help, quit ---------------------------------------------------------
 

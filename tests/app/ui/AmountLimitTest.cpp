@@ -123,7 +123,13 @@ TEST_F(AmountLimitTest, EveryAmountBoxRefusesATextThatIsNotANumberAsItIsLeft) {
     QTest::keyClicks(box, ".4,1O");
     QTest::keyClick(box, Qt::Key_Tab);
     ASSERT_EQ(Prompts().size(), before + 1);
-    EXPECT_EQ(Prompts().back().toStdString(), b.message.toStdString());
+    // The windows whose commands stop on a box name it as it is left too.
+    if (name == "Form1" || name == "Form9" || name.startsWith("Form12")) {
+      EXPECT_TRUE(Prompts().back().endsWith(": " + b.message) && Prompts().back().size() > b.message.size() + 4)
+          << Prompts().back().toStdString();
+    } else {
+      EXPECT_EQ(Prompts().back().toStdString(), b.message.toStdString());
+    }
     EXPECT_EQ(dialogs.CallsOf(platform::DialogKind::MessageBox).back().title, "Entry Error");
     EXPECT_EQ(box->text().toStdString(), ".4,1O");
     EXPECT_EQ(box->selectedText().toStdString(), ".4,1O");

@@ -151,9 +151,9 @@ TEST_F(BusinessWindowFixture, TypedTextAndLeavingTheBox) {
       EXPECT_TRUE(messages.empty()) << c.rule;
       EXPECT_EQ(vars.Income.Claim.YrSelf, c.after) << c.rule;
     } else {
-      EXPECT_EQ(messages, std::vector<QString>{platform::NotANumberMessage()}) << c.rule;
+      EXPECT_EQ(messages, std::vector<QString>{form.RefusedEntry()}) << c.rule;  // naming the box
+      EXPECT_TRUE(form.RefusedEntry().endsWith(": " + platform::NotANumberMessage())) << c.rule;
       EXPECT_TRUE(form.BWages[0]->hasFocus()) << c.rule;
-      EXPECT_FALSE(form.RefusedEntry().isEmpty()) << c.rule;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 
@@ -132,7 +133,8 @@ TEST_F(CaseFileRulesTest, TheExpressScreensCostBoxesRefuseANegativeAndNothingIsS
     QTest::keyClick(box, Qt::Key_Tab);
     ASSERT_EQ(Messages(), before + 1);
     EXPECT_EQ(LastMessage().title, "Entry Error");
-    EXPECT_EQ(LastMessage().prompt, platform::NegativeAmountMessage());
+    EXPECT_TRUE(NamesBox(LastMessage().prompt, box)) << LastMessage().prompt.toStdString();
+    EXPECT_TRUE(LastMessage().prompt.endsWith(platform::NegativeAmountMessage()));
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(box->text(), keys);
 
@@ -204,8 +206,21 @@ TEST_F(CaseFileRulesTest, AnEntryABoxRefusesStopsEveryCommandThatReadsItsWindow)
       };
       stops("child support", [&] { e.ChildSupportButton->click(); });
       stops("alimony", [&] { e.AlimonyButton->click(); });
-      stops("save", [&] { e.MenuItem("Save")->trigger(); });
-      stops("worksheet save", [&] { sheet.SaveWorksheet->trigger(); });
+      // Save then brings the box before the user: an income or business
+      // window opens, modal, as its button opens it; each is closed here as
+      // soon as it is up.
+      auto closingItsWindow = [](const std::function<void()>& save) {
+        return [save] {
+          QTimer closer;
+          QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
+          });
+          closer.start(1);
+          save();
+        };
+      };
+      stops("save", closingItsWindow([&] { e.MenuItem("Save")->trigger(); }));
+      stops("worksheet save", closingItsWindow([&] { sheet.SaveWorksheet->trigger(); }));
       if (!express) stops("income popups", [&] { e.PrintPopup->trigger(); });
       // The windows' own commands once a box (their refusal of each kind of
       // entry: RefusedEntriesTest).

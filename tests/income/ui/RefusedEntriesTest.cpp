@@ -105,7 +105,10 @@ TEST_F(RefusedEntriesTest, AnEntryTheBoxDoesNotTakeIsRefusedAsItIsLeft) {
     TypeAndTab(box, row.keys);
     if (refused) {
       ASSERT_EQ(Prompts().size(), before + 1) << Prompts().join(" | ").toStdString();
-      EXPECT_EQ(Prompts().back(), row.refusal);
+      // Named by window, tab and caption, as the runs name it.
+      const QString named = business ? Business(row.window).RefusedEntry() : Income(row.window).RefusedEntry();
+      EXPECT_EQ(Prompts().back(), named);
+      EXPECT_TRUE(named.endsWith(": " + row.refusal)) << named.toStdString();
       EXPECT_EQ(dialogs.CallsOf(platform::DialogKind::MessageBox).back().title, "Entry Error");
       EXPECT_EQ(QApplication::focusWidget(), box);
       EXPECT_EQ(box->text().toStdString(), row.keys);
@@ -146,7 +149,8 @@ TEST_F(RefusedEntriesTest, TheWindowWaitsForARefusedFigure) {
   dialogs.AnswerMessageBox(platform::kAnswerOk);
   w.close();
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(Prompts(), QStringList(3, platform::NegativeAmountMessage()));
+  EXPECT_EQ(Prompts(), QStringList(3, w.RefusedEntry()));
+  EXPECT_TRUE(w.RefusedEntry().endsWith(": " + platform::NegativeAmountMessage()));
   EXPECT_EQ(QApplication::focusWidget(), earned);
   EXPECT_EQ(program.Case.Income.Claim.YrEarned, 0);
   TypeAndTab(earned, "5000");

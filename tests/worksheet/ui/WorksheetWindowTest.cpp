@@ -422,8 +422,8 @@ TEST_F(WorksheetWindowTest, SharedCustodyCaseFromExpressScreenToPdf) {
   for (const QString& page : *pages) EXPECT_TRUE(page.contains("Form 12.902(e), Child Support Guidelines Worksheet")) << page.toStdString();
 }
 
-// Line 7c B typed "-50" and left with Tab: refused as it is left, the text
-// kept and selected, the focus back in the box.
+// Line 7c B typed "-50" and left with Tab: refused as it is left, naming the
+// box, the text kept and selected, the focus back in the box.
 TEST_F(WorksheetWindowTest, ANegativeCostIsRefusedAsTheBoxIsLeft) {
   frame.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
@@ -439,7 +439,7 @@ TEST_F(WorksheetWindowTest, ANegativeCostIsRefusedAsTheBoxIsLeft) {
   const auto calls = dialogs.CallsOf(DialogKind::MessageBox);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].title, "Entry Error");
-  EXPECT_EQ(calls[0].prompt, platform::NegativeAmountMessage());
+  EXPECT_EQ(calls[0].prompt, sheet.BoxPlace(Box::WS7cm) + ": " + platform::NegativeAmountMessage());
   EXPECT_EQ(line7cB->text(), "$-50");
   EXPECT_EQ(line7cB->selectedText(), "$-50");
   EXPECT_EQ(frame.focusWidget(), line7cB);
@@ -555,20 +555,51 @@ TEST_F(WorksheetWindowTest, PreviewPrintsTheTotalsOfTheLinesAsTheyStand) {
   EXPECT_TRUE(dialogs.Calls().empty());
 }
 
-// A sheet the calculation stops on prints nothing: its message, the focus on
-// the box it names, the worksheet and its bar in place. (A sheet with no
-// figure at all prints as the blank form.)
-TEST_F(WorksheetWindowTest, PreviewOfASheetTheCalculationStopsOnPrintsNothing) {
-  ExpressFixture::Retype(run.Box(Box::WS1f), "$ 4,000");
-  dialogs.AnswerMessageBox(platform::kAnswerOk);
+// A partly filled sheet previews as it stands: a sheet calculated once, its
+// net income then changed and its count of children deleted, prints the
+// entries as typed and every computed line blank (the calculation cannot
+// work them out without the count), never the totals of the earlier figures;
+// no message stops it. The sheet on the screen shows what was printed.
+TEST_F(WorksheetWindowTest, PreviewOfAPartlyFilledSheetPrintsItsEntriesAndNoComputedLine) {
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  ExpressFixture::Retype(run.Box(Box::WSNumMinors), "1");
+  ExpressFixture::Retype(run.Box(Box::WS1f), "$ 3,000");
+  ExpressFixture::Retype(run.Box(Box::WS1m), "$ 2,000");
+  ExpressFixture::Retype(run.Box(Box::WS5at), "$ 450");
+  ExpressFixture::Retype(run.Box(Box::WS5bt), "$ 120");
+  QTest::mouseClick(frame.CalculateWSCommand, Qt::LeftButton);
+  ASSERT_EQ(run.Box(Box::WS1t)->text(), "$ 5,000");
+  QStringList computed;  // the lines as the earlier figures gave them
+  for (int i = 0; i < worksheet::kBoxCount; ++i)
+    if (const QString t = run.Box(Box(i)) ? run.Box(Box(i))->text() : QString();
+        worksheet::KindOf(Box(i)) == worksheet::BoxKind::Computed && !t.isEmpty() && t != "$ 0")
+      computed << t;
+  ASSERT_GT(computed.size(), 8);
+
+  frame.Sheet->ensureWidgetVisible(run.Box(Box::WS1f));
+  ExpressFixture::Retype(run.Box(Box::WS1f), "$ 4,125");
+  frame.Sheet->ensureWidgetVisible(run.Box(Box::WSNumMinors));
+  QTest::mouseClick(run.Box(Box::WSNumMinors), Qt::LeftButton);
+  QTest::keyClick(run.Box(Box::WSNumMinors), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(run.Box(Box::WSNumMinors), Qt::Key_Delete);
   sheet.PreviewPrintWS->trigger();
-  const auto calls = dialogs.CallsOf(DialogKind::MessageBox);
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].prompt, "Please Enter The Number Of Minor Children");
-  EXPECT_EQ(sheet.focusWidget(), run.Box(Box::WSNumMinors));
-  EXPECT_TRUE(sheet.isVisible() && frame.Picture1->isVisible());
+
+  EXPECT_TRUE(dialogs.Calls().empty()) << dialogs.Calls().front().prompt.toStdString();
   auto* vs = program.Find<shell::FormVS>(QStringLiteral("FormVS"));
-  EXPECT_FALSE(vs && vs->isVisible());
+  ASSERT_TRUE(vs && vs->isVisible());
+  const platform::Document& document = vs->VS->Document();
+  ASSERT_EQ(document.pageCount(), 4);
+  for (const char* entry : {"$ 4,125", "$ 2,000", "$ 450", "$ 120"})
+    EXPECT_TRUE(platform::FindText(document, entry)) << entry;
+  for (const platform::Page& page : document.pages)
+    for (const platform::TextRun* r : page.textRuns())
+      EXPECT_FALSE(computed.contains(r->text.trimmed())) << r->text.toStdString();
+  const worksheet::WorksheetSheet shown = sheet.Sheet();
+  for (int i = 0; i < worksheet::kBoxCount; ++i)
+    if (worksheet::KindOf(Box(i)) == worksheet::BoxKind::Computed) {
+      EXPECT_TRUE(worksheet::IsBlankCell(shown, Box(i))) << worksheet::BoxName(Box(i)).toStdString();
+    }
 }
 
 // The hidden "Financial Affidavit" item, reached by code: the long form's

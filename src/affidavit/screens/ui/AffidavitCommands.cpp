@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 
 #include "affidavit/calc/AffidavitCalc.h"
 #include "affidavit/calc/AffidavitTaxEstimate.h"
@@ -11,7 +10,6 @@
 #include "affidavit/commands/FinDecCommands.h"
 #include "affidavit/datafile/AmountBoxes.h"
 #include "affidavit/datafile/DesignState.h"
-#include "affidavit/datafile/ElementCaptions.h"
 #include "affidavit/print/AffidavitPrinters.h"
 #include "affidavit/screens/PageRules.h"
 #include "affidavit/screens/ui/AffidavitPage.h"
@@ -122,8 +120,9 @@ TransferContext Transfer(shell::Program& program, AffidavitPages& pages, casefil
 // A command that reads the pages first stops on the first amount box of the
 // form in use that holds a text its rule refuses, however the text got there
 // (typed and never left, as before a menu command; opened from a file): the
-// box's page is shown with the box in view, the Entry Error names page and
-// caption, and the box has the focus with its text selected. True when it
+// box's page is shown in the frame, the box refused as leaving it is (its
+// guard's Refuse: scrolled into view, the Entry Error naming page and
+// caption, the focus in the box with its text selected). True when it
 // stopped.
 bool StopsOnRefusedEntry(shell::Program& program) {
   ProgramAffidavitPages pages(program);
@@ -137,9 +136,7 @@ bool StopsOnRefusedEntry(shell::Program& program) {
     HideAllPages(program);
     ShowPage(program, id);
   }
-  if (auto* frame = program.Find<worksheet::ui::MDIForm1>(QStringLiteral("MDIForm1")))
-    frame->Sheet->ensureWidgetVisible(field);
-  if (auto* guard = platform::ui::AmountLimitGuard::Of(field)) guard->Refuse(ElementCaption(pages, box));
+  if (auto* guard = platform::ui::AmountLimitGuard::Of(field)) guard->Refuse();
   return true;
 }
 

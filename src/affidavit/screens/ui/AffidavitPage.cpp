@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "affidavit/datafile/AmountBoxes.h"
+#include "affidavit/datafile/ElementCaptions.h"
 #include "affidavit/screens/ui/AffidavitCommands.h"
 #include "affidavit/screens/ui/AffidavitField.h"
 #include "affidavit/screens/ui/AffidavitPages.h"
@@ -150,8 +151,12 @@ QWidget* AffidavitPage::BuildControl(const PageControl& c, QWidget* container) {
         const int index = c.index;
         field->KeyDown = [this, field, array, index](int key) { CheckWidth(field, array, index, key); };
       }
-      if (const auto sign = AmountRuleOf({design_.name, c.array, c.index}))
-        platform::ui::AmountLimitGuard::Attach(field, program_.Dialogs, *sign);
+      if (const auto sign = AmountRuleOf({design_.name, c.array, c.index})) {
+        const PageElement element{design_.name, c.array, c.index};
+        platform::ui::AmountLimitGuard::Attach(field, program_.Dialogs, *sign)->SetPlace([this, element] {
+          return ElementCaption(ProgramAffidavitPages(program_), element);
+        });
+      }
       w = field;
       break;
     }

@@ -77,8 +77,8 @@ struct AffidavitEntryRuleTest : ::testing::Test, AffidavitFixture {
 // Every amount box of the four pages, enumerated from the pages' tables,
 // with the Print menu's preview of its form: typed, a text that is not a
 // number is refused as the box is left (Tab), and refused again by the
-// preview, which the menu chooses without leaving the box, naming page and
-// caption; the text stays, selected, and no form is drawn. One command for
+// preview, which the menu chooses without leaving the box, each naming page
+// and caption; the text stays, selected, and no form is drawn. One command for
 // every box covers the rule of each box (no affidavit box refuses a negative
 // figure, so a text that is not a number is the kind every box refuses); the
 // commands share one stop, which EveryCommandStopsOnAnOpenedTextItsBoxRefuses
@@ -105,7 +105,7 @@ TEST_F(AffidavitEntryRuleTest, EveryAmountBoxIsStoppedOnLeavingAndByThePreview) 
         P(id)->MenuItem(longForm ? "PreviewFinDec" : "ShortFinDec")->trigger();
         const auto messages = Messages();
         ASSERT_EQ(messages.size(), shown + 2);
-        EXPECT_EQ(messages[shown].prompt.toStdString(), platform::NotANumberMessage().toStdString());
+        EXPECT_EQ(messages[shown].prompt.toStdString(), (Place(element) + ": " + platform::NotANumberMessage()).toStdString());
         EXPECT_EQ(messages[shown + 1].title, "Entry Error");
         EXPECT_EQ(messages[shown + 1].prompt.toStdString(),
                   (Place(element) + ": " + platform::NotANumberMessage()).toStdString());

@@ -1,0 +1,57 @@
+#include "platform/ui/ShowBox.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/ui/EntryBox.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TabControl.h"
+
+namespace platform::ui {
+
+namespace {
+
+constexpr int kMargin = 12;  // pixels of the sheet kept in view around the box
+
+// Scrolls `area` so that the whole of `box` lies in its viewport (its top
+// left corner first when it is larger).
+void ScrollIntoView(QScrollArea& area, const QWidget& box) {
+  // The area shows or hides its scroll bars, which narrow its viewport, by
+  // a queued call after its contents change size (a sheet just shown).
+  QCoreApplication::sendPostedEvents(&area, QEvent::MetaCall);
+  const QRect r(box.mapTo(area.widget(), QPoint(0, 0)), box.size());
+  area.ensureVisible(r.right(), r.bottom(), kMargin, kMargin);
+  area.ensureVisible(r.left(), r.top(), kMargin, kMargin);
+}
+
+}  // namespace
+
+void ShowBox(QLineEdit* box) {
+  if (!box) return;
+  QWidget* window = box->window();
+  std::vector<QWidget*> around;  // from the window's own controls down to the box
+  for (QWidget* w = box->parentWidget(); w && w != window; w = w->parentWidget()) around.push_back(w);
+  std::reverse(around.begin(), around.end());
+  BringToFront(*window);
+  for (QWidget* w : around) {
+    if (qobject_cast<Form*>(w) && w->isHidden()) w->show();  // a window held in a frame
+    if (auto* tabs = qobject_cast<TabControl*>(w)) tabs->SetTab(tabs->PageOf(box));
+  }
+  // The innermost area first: an outer one then finds the box where it stands.
+  for (auto w = around.rbegin(); w != around.rend(); ++w)
+    if (auto* area = qobject_cast<QScrollArea*>(*w); area && area->widget()) ScrollIntoView(*area, *box);
+  SelectEntry(box);
+}
+
+void SelectEntry(QLineEdit* box) {
+  if (!box) return;
+  box->setFocus(Qt::OtherFocusReason);
+  if (auto* entry = qobject_cast<EntryBox*>(box); entry && entry->IsAmountBox()) entry->SelectAmount();
+  else box->selectAll();
+}
+
+}  // namespace platform::ui
