@@ -113,7 +113,7 @@ SequentialError Refusal(const QString& path, const Position& p, const QString& n
   e.kind = SequentialError::Kind::WrongKind;
   e.path = path;
   e.slot = p.position;
-  e.message = QStringLiteral("The case file \"%1\" cannot be opened: it gives \"%2\" (position %3, block %4 of "
+  e.message = QStringLiteral("The case file \"%1\" cannot be opened: it gives %2 (position %3, block %4 of "
                              "the file) %5, %6. Nothing was changed.")
                   .arg(path, name)
                   .arg(p.position)

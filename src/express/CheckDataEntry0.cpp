@@ -164,8 +164,11 @@ std::int16_t CheckDataEntry0(ExpressFields& form1, casevars::CaseVars& cv, Promp
   const bool affidavit = mode.FDTaxCheckMode == 1;
   // No run reads a box that shows what the box refuses: the Express
   // screen's own boxes, the income and business windows'.
-  if (const RefusedBox refused = form1.RefusedEntry(); !refused.message.isEmpty())
-    return FailRule(form1, prompter, {refused.box, false, false, true}, refused.message);
+  if (const RefusedBox refused = form1.RefusedEntry(); !refused.message.isEmpty()) {
+    FailRule(form1, prompter, {refused.box, false, false, true}, refused.message);
+    if (refused.show) refused.show();
+    return kCheckStop;
+  }
   Check0 check(form1, cv, prompter, affidavit);
   const bool claimBlock = !affidavit || mode.FAClaim;
   const bool payerBlock = !affidavit || mode.FAOther;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -38,6 +39,7 @@ inline constexpr int kNoIndex = -1;
 struct RefusedBox {
   QString message;  // the entry message, naming the window and the box's caption; "" for none
   QString box;      // the Express screen's box to focus, its text selected; "" for another window's
+  std::function<void()> show;  // brings another window's box before the user, after the message
 };
 
 class ExpressFields {

@@ -22,10 +22,6 @@ class ExpressScreen : public income::ExpressLink {
  public:
   virtual ExpressFields& Fields() = 0;
   virtual Prompter& Prompts() = 0;
-  // The party's income button: the party's income window shown modally as
-  // the button shows it; `afterShow` runs once the window is up (it may open
-  // the window's business window). Returns when the window is closed.
-  virtual void EnterIncome(casevars::Party party, const std::function<void()>& afterShow = {}) = 0;
 };
 
 // The parenting-time window's tier steps: each child's nights into the tier

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 #include "case/Party.h"
 #include "income/FilingOptions.h"
@@ -25,6 +28,10 @@ class ExpressLink {
   virtual void SetGrossIncome(casevars::Party, const QString& /*text*/) {}
   // The case name field (ClaimantName).
   virtual QString CaseName() const { return {}; }
+  // The party's income button: the party's income window shown modally as
+  // the button shows it; `afterShow` runs once the window is up (it may open
+  // the window's business window). Returns when the window is closed.
+  virtual void EnterIncome(casevars::Party, const std::function<void()>& /*afterShow*/ = {}) {}
 };
 
 // The party's business income window (Form26 for the claimant, Form27 for
@@ -50,6 +57,8 @@ class BusinessLink {
   // The entry message for a shown box of the business window that holds an
   // entry it refuses, naming the box; empty when none does.
   virtual QString RefusedEntry(casevars::Party) const { return {}; }
+  // The box RefusedEntry names (a box of the business window); null when none.
+  virtual QObject* RefusedBox(casevars::Party) const { return nullptr; }
 };
 
 // The Impute Income window.

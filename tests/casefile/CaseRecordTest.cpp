@@ -176,7 +176,7 @@ TEST(CaseFileOpen, RefusedFilesNameTheBlockOrPositionAndChangeNothing) {
   const Case cases[] = {
       {LineOf(hand, 184), "at least 185 values"},
       {LineOf(hand, 200), "values 186 to 211"},
-      {LineOf(With(hand, {{69, "#TRUE#"}}), 399), "\"Form13.ClaimEICCheck\" (position 69, block 1 of the file)"},
+      {LineOf(With(hand, {{69, "#TRUE#"}}), 399), "gives Form13.ClaimEICCheck (position 69, block 1 of the file)"},
       {LineOf(With(hand, {{173, "3"}}), 399), "position 173"},
       {LineOf(With(hand, {{7, "\"maybe\""}}), 399), "position 7,"},
       // A text quoted in the message: its first line, no more than 40 characters.

@@ -95,17 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "Day Care Tax Credit Should Be 0. Please ReEnter"},
         // A box holding an entry it refuses stops every run first: the
         // Express screen's own box focused with its text selected, another
-        // window's named in the message alone.
+        // window's named in the message, then brought before the user.
         StopCase{"HeldRefusedEntryOfTheScreen",
                  [](ExpressCase& x) {
                    x.Set({{"ClaimNumCare", "99999"}});
                    x.form1.Refused = {QStringLiteral("Case Data Express Entry, Day Care: negative"),
-                                      QStringLiteral("ClaimDayCare")};
+                                      QStringLiteral("ClaimDayCare"), {}};
                  },
                  {}, "focus ClaimDayCare, select ClaimDayCare", "Case Data Express Entry, Day Care: negative"},
+        // another window's named in the message, then brought before the user.
         StopCase{"HeldRefusedEntryOfAnIncomeWindow",
-                 [](ExpressCase& x) { x.form1.Refused = {QStringLiteral("Claimant's Income, Earned: not a number"), {}}; },
-                 kClaimAffidavit, "", "Claimant's Income, Earned: not a number"},
+                 [](ExpressCase& x) {
+                   x.form1.Refused = {QStringLiteral("Claimant's Income, Earned: not a number"), {},
+                                      [&x] { x.form1.Log.push_back(QStringLiteral("open Claimant's Income")); }};
+                 },
+                 kClaimAffidavit, "open Claimant's Income", "Claimant's Income, Earned: not a number"},
         StopCase{"P1_EmptyGrossIncome", [](ExpressCase& x) { x.Set({{"PayGrossInc", ""}}); }, {},
                  "focus PayGrossInc", kOtherGross},
         StopCase{"P3_MoreUnder17ThanMinors", [](ExpressCase& x) { x.Set({{"PayerDepend17", "3"}}); },

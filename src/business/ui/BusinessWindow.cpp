@@ -679,9 +679,14 @@ std::vector<AmountBox*> BusinessWindow::UsedBoxes() const {
 bool BusinessWindow::RefuseHeldEntry() { return platform::ui::EntryBox::RefuseHeldEntry(UsedBoxes()); }
 
 QString BusinessWindow::RefusedEntry() const {
-  for (const AmountBox* box : UsedBoxes())
-    if (box->HoldsRefusedEntry()) return platform::RefusalMessage(box->Reading(), places_.at(box));
-  return {};
+  const AmountBox* box = RefusedBox();
+  return box ? platform::RefusalMessage(box->Reading(), places_.at(box)) : QString();
+}
+
+AmountBox* BusinessWindow::RefusedBox() const {
+  for (AmountBox* box : UsedBoxes())
+    if (box->HoldsRefusedEntry()) return box;
+  return nullptr;
 }
 
 void BusinessWindow::TakeFocusedBox() {

@@ -143,6 +143,8 @@ class BusinessWindow : public platform::ui::Form {
   // refuses, naming the window, the box's row and column heading: empty when
   // none does.
   QString RefusedEntry() const;
+  // The box RefusedEntry names; null when none.
+  AmountBox* RefusedBox() const;
   // Whether the case uses a box: the new spouse's column while the party
   // files jointly (Links.JointFiler), the party's always.
   bool UsesBox(const QWidget* box) const;

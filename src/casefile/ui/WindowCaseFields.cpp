@@ -63,10 +63,9 @@ QString WindowCaseFields::Caption(const ControlRef& c) const {
   QString title = window ? window->windowTitle() : QString();
   if (title.isEmpty()) title = c.window == kWorksheet ? QStringLiteral("Worksheet") : c.window;
   if (!control) return title + QStringLiteral(", ") + ControlLabel({QString(), c.name, c.index});
-  // A new spouse's box is named by its row and its column, however the
-  // window last laid the column out.
-  if (const QWidget* party = PartyBoxOf(window, control))
-    return platform::ui::ControlPlace(title, party) + QStringLiteral(", New Spouse");
+  // A box is named as its window's own messages name it (the income and
+  // business windows' boxes: window, tab or row, caption and column).
+  if (const QString declared = platform::ui::DeclaredPlace(control); !declared.isEmpty()) return declared;
   return platform::ui::ControlPlace(title, control);
 }
 
@@ -83,21 +82,9 @@ void WindowCaseFields::ShowEntry(const ControlRef& c) {
   // The income and business windows open as their buttons open them, modal:
   // the window holding the box brings it forward as it opens, without
   // telling again what the message before named.
-  auto* screen = express::AsExpressScreen(program_.Load(QStringLiteral("Form1")));
-  auto* entry = qobject_cast<platform::ui::EntryBox*>(box);
-  if (!screen || !entry) return;
   const bool claim = c.window == QLatin1String("Form13") || c.window == QLatin1String("Form26");
-  const casevars::Party party = claim ? casevars::Party::Claim : casevars::Party::Payer;
-  entry->SetRefusalTold(true);
-  if (business) {
-    auto* income = program_.Load<income::IncomeWindow>(claim ? QStringLiteral("Form13") : QStringLiteral("Form14"));
-    screen->EnterIncome(party, [income] {
-      if (income) income->Business_Click();
-    });
-  } else {
-    screen->EnterIncome(party);
-  }
-  entry->SetRefusalTold(false);
+  auto* income = program_.Load<income::IncomeWindow>(claim ? QStringLiteral("Form13") : QStringLiteral("Form14"));
+  if (income) income->ShowHeldEntry(qobject_cast<platform::ui::EntryBox*>(box));
 }
 
 bool WindowCaseFields::Shown(const ControlRef& c) const {

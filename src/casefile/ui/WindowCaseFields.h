@@ -30,10 +30,10 @@ class WindowCaseFields final : public CaseFields {
   WorksheetFont Font() const override;
   void SetFont(const WorksheetFont& font) override;
   bool Run(const QString& window, const char* method, int column = kNoIndex) override;
-  // The window's title and the caption its labels give the control
-  // (platform::ui::ControlCaption); the control's name when none does. A new
-  // spouse's box of an income or business window: the caption of the
-  // party's box on its row and ", New Spouse", shown or not.
+  // The control as its window's own messages name it (DeclaredPlace: an
+  // income or business box by window, tab or row, caption and column,
+  // shown or not); else the window's title and the caption its labels give
+  // the control (platform::ui::ControlCaption), its name when none does.
   QString Caption(const ControlRef& control) const override;
   // The Express screen shown in front, or the worksheet as its button opens
   // it; the box focused and its text selected.

@@ -101,11 +101,12 @@ void Form1::ConnectRuns() {
       // does not use) is read by no run, and the user could not correct it.
       if (guard && box->isVisibleTo(this) && guard->HoldsRefusedEntry())
         return {platform::RefusalMessage(guard->Reading(), platform::ui::ControlPlace(windowTitle(), box)),
-                QLatin1String(b.name)};
+                QLatin1String(b.name), {}};
     }
     for (const char* name : {"Form13", "Form14"})
       if (auto* window = program_.Find<income::IncomeWindow>(QLatin1String(name)))
-        if (QString refused = window->RefusedEntry(); !refused.isEmpty()) return {refused, {}};
+        if (QString refused = window->RefusedEntry(); !refused.isEmpty())
+          return {refused, {}, [window] { window->ShowHeldEntry(window->RefusedBox()); }};
     return {};
   };
   connect(ChildSupportButton, &QPushButton::clicked, this, [this] { ChildSupportButton_Click(); });

@@ -45,6 +45,11 @@ QString BusinessWindowLink::RefusedEntry(Party party) const {
   return w ? w->RefusedEntry() : QString();
 }
 
+QObject* BusinessWindowLink::RefusedBox(Party party) const {
+  business::BusinessWindow* w = window_ ? window_(party) : nullptr;
+  return w ? w->RefusedBox() : nullptr;
+}
+
 void ConnectBusinessWindow(business::BusinessWindow& businessWindow,
                            std::function<IncomeWindow*()> incomeWindow) {
   business::BusinessWindowLinks& links = businessWindow.Links;

@@ -26,6 +26,7 @@ class BusinessWindowLink : public BusinessLink {
   void AssignNewVars(casevars::Party party) override;
   void ShowBusinessWindow(casevars::Party party, bool jointFiler) override;
   QString RefusedEntry(casevars::Party party) const override;
+  QObject* RefusedBox(casevars::Party party) const override;
 
  private:
   casevars::CaseVars& vars_;

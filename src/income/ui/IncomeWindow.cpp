@@ -202,9 +202,14 @@ bool IncomeWindow::ChangePeriod(IncomePeriod period) {
     EntryError(platform::ConversionTooLargeMessage(PeriodName(period)));
     return false;
   }
-  if (StopsOnRefusedEntry()) {
-    // Converting would write over an entry a box refuses: the user corrects it first.
+  if (const QString refused = RefusedEntry(); !refused.isEmpty()) {
+    // Converting would write over an entry a box refuses: the user corrects
+    // it first. Shown, the window refuses its own box where the user sees it
+    // (one of the business window's is refused as the user closes this
+    // window or changes its period); hidden, it says why.
     ShowPeriod();
+    if (!isVisible()) EntryError(refused);
+    else platform::ui::EntryBox::RefuseHeldEntry(UsedEntryBoxes());
     return false;
   }
   vars_.Income.IncomePeriodFactor = factor;
@@ -273,10 +278,35 @@ QString IncomeWindow::RefusedEntry() const {
   return Or(services_.business).RefusedEntry(party_);
 }
 
+platform::ui::EntryBox* IncomeWindow::RefusedBox() const {
+  for (platform::ui::EntryBox* box : UsedEntryBoxes())
+    if (box->HoldsRefusedEntry()) return box;
+  return qobject_cast<platform::ui::EntryBox*>(Or(services_.business).RefusedBox(party_));
+}
+
+void IncomeWindow::ShowHeldEntry(platform::ui::EntryBox* box) {
+  if (!box) return;
+  const bool business = box->window() != this;
+  if (isVisible()) {
+    // Already in front of the user: it refuses the box as its commands do.
+    RefuseHeldEntry();
+    return;
+  }
+  box->SetRefusalTold(true);
+  Or(services_.express).EnterIncome(party_, business ? std::function<void()>([this] { Business_Click(); })
+                                                     : std::function<void()>());
+  box->SetRefusalTold(false);
+}
+
 bool IncomeWindow::StopsOnRefusedEntry() {
   const QString refused = RefusedEntry();
   if (refused.isEmpty()) return false;
-  if (!isVisible() || !RefuseHeldEntry()) EntryError(refused);
+  if (isVisible()) {
+    if (!RefuseHeldEntry()) EntryError(refused);
+  } else {
+    EntryError(refused);
+    ShowHeldEntry(RefusedBox());
+  }
   return true;
 }
 

@@ -121,10 +121,21 @@ class IncomeWindow : public platform::ui::Form {
   // and every command that switches the window's period read these windows
   // only when it is empty.
   QString RefusedEntry() const;
+  // The box RefusedEntry names, of this window or of the party's business
+  // window; null when none.
+  platform::ui::EntryBox* RefusedBox() const;
+  // Brings `box` (RefusedBox), whose refusal a message has just named,
+  // before the user: the window opened as the Express screen's income button
+  // opens it (modal; for a box of the business window, that window opened
+  // over it as the Business button opens it), the box shown, focused and
+  // selected, its refusal not told again. Returns when the user has closed
+  // the windows it opened.
+  void ShowHeldEntry(platform::ui::EntryBox* box);
   // What a command that switches this window's period or reads it asks
-  // first: while RefusedEntry names a box, the "Entry Error" naming it (the
-  // window shown brings its own box forward, RefuseHeldEntry), and true: the
-  // command stops and changes nothing.
+  // first: while RefusedEntry names a box, the "Entry Error" naming it and
+  // the box brought before the user (the window shown brings its own box
+  // forward, RefuseHeldEntry; a hidden one opens, ShowHeldEntry), and true:
+  // the command stops and changes nothing.
   bool StopsOnRefusedEntry();
 
   // Whether the party files jointly (its filing status on the Express

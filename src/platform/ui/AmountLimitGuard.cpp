@@ -69,7 +69,7 @@ bool AmountLimitGuard::HoldsRefusedEntry() const {
 void AmountLimitGuard::SetPlace(std::function<QString()> place) { place_ = std::move(place); }
 
 void AmountLimitGuard::Refuse() {
-  const QString place = place_ ? place_() : QString();
+  const QString place = Place();
   const QString message = place.isEmpty() ? Refusal() : QStringLiteral("%1: %2").arg(place, Refusal());
   ShowBox(box_);
   if (dialogs_) dialogs_->ShowMessageBox(message, kBoxOk, QString::fromLatin1(kEntryErrorTitle));

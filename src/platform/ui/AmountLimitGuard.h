@@ -72,6 +72,7 @@ class AmountLimitGuard : public QObject {
   // when a refusal is told, as a caption may change). A box with a place is
   // named by each refusal of its entry, as it is left too.
   void SetPlace(std::function<QString()> place);
+  QString Place() const { return place_ ? place_() : QString(); }
   // Refuses the held entry, as leaving the box does: the box brought before
   // the user (ShowBox), the "Entry Error" (Refusal, behind "<place>: " when
   // the box has a place), then the focus in the box with its text selected.

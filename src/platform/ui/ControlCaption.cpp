@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/FieldCaption.h"
+#include "platform/ui/AmountLimitGuard.h"
+#include "platform/ui/EntryBox.h"
 
 namespace platform::ui {
 
@@ -51,6 +53,12 @@ QString ControlPlace(const QString& window, const QWidget* control) {
   QString caption = ControlCaption(control);
   if (caption.isEmpty() && control) caption = control->objectName();
   return window + QStringLiteral(", ") + caption;
+}
+
+QString DeclaredPlace(const QWidget* box) {
+  if (const auto* entry = qobject_cast<const EntryBox*>(box); entry && entry->Place) return entry->Place();
+  if (const AmountLimitGuard* guard = AmountLimitGuard::Of(qobject_cast<const QLineEdit*>(box))) return guard->Place();
+  return {};
 }
 
 }  // namespace platform::ui

@@ -17,4 +17,10 @@ QString ControlCaption(const QWidget* control);
 // name when nothing captions it).
 QString ControlPlace(const QString& window, const QWidget* control);
 
+// The place a window declared for one of its boxes, as its own messages name
+// it (an entry box's Place, an amount box's guard's place: the income and
+// business windows' "<window>, <tab or row>, "<caption>" (New Spouse)"); empty
+// when it declared none. Messages of other code about the box name it so.
+QString DeclaredPlace(const QWidget* box);
+
 }  // namespace platform::ui

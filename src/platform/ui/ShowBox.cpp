@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -47,11 +48,48 @@ void ShowBox(QLineEdit* box) {
   SelectEntry(box);
 }
 
+namespace {
+
+void Select(QLineEdit* box) {
+  if (auto* entry = qobject_cast<EntryBox*>(box); entry && entry->IsAmountBox()) entry->SelectAmount();
+  else box->selectAll();
+}
+
+// A line edit clears its selection when its window becomes active while the
+// focus has not reached it yet. A box selected in a window not yet active
+// (one just shown) is selected again as the focus reaches it, once the
+// activation's handling is done.
+class SelectOnFocus : public QObject {
+ public:
+  static constexpr const char* kName = "SelectOnFocus";
+  explicit SelectOnFocus(QLineEdit* box) : QObject(box), box_(box) {
+    setObjectName(QLatin1String(kName));
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == box_ && event->type() == QEvent::FocusIn) {
+      QMetaObject::invokeMethod(box_, [box = QPointer<QLineEdit>(box_)] {
+        if (box && box->hasFocus()) Select(box);
+      }, Qt::QueuedConnection);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* box_;
+};
+
+}  // namespace
+
 void SelectEntry(QLineEdit* box) {
   if (!box) return;
   box->setFocus(Qt::OtherFocusReason);
-  if (auto* entry = qobject_cast<EntryBox*>(box); entry && entry->IsAmountBox()) entry->SelectAmount();
-  else box->selectAll();
+  Select(box);
+  if (!box->hasFocus() && !box->findChild<QObject*>(QLatin1String(SelectOnFocus::kName), Qt::FindDirectChildrenOnly))
+    new SelectOnFocus(box);
 }
 
 }  // namespace platform::ui

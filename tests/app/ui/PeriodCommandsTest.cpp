@@ -3,10 +3,12 @@
 // Estimate Taxes, the worksheet's Get Data, File > Save, Print Income Popups,
 // the child support and alimony runs) stops on a box the case uses that holds
 // an entry it refuses, with one "Entry Error" naming the window, the box and
-// its column, and moves nothing: the case's boxes, the windows' periods, the
-// affidavit and worksheet boxes and the file on disk stay as they were.
+// its column, brings that box before the user in its window, and moves
+// nothing: the case's boxes, the windows' periods, the affidavit and
+// worksheet boxes and the file on disk stay as they were.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -20,6 +22,7 @@
 #include "income/ui/IncomeWindowFixture.h"
 #include "platform/AmountLimit.h"
 #include "platform/ui/ButtonPlus.h"
+#include "support/ui/ModalDriver.h"
 #include "worksheet/ui/MDIForm1.h"
 
 namespace {
@@ -69,7 +72,8 @@ TEST_F(PeriodCommandsTest, ARefusedEntryInAnIncomeOrBusinessWindowStopsEveryComm
   const std::map<int, QString> figures = {{At("Form13", "ClaimEarned", -1).position, "$ 36,000.00"},
                                           {At("Form14", "PayerEarned", -1).position, "$ 60,000.00"},
                                           {At("Form13", "ClaimEarned1", -1).position, "$ 24,000.00"},
-                                          {At("Form26", "BWages", 0).position, "$ 6,000.00"}};
+                                          {At("Form26", "BWages", 0).position, "$ 6,000.00"},
+                                          {At("Form13", "ClaimSelf", -1).position, "$ 6,000.00"}};
 
   worksheet::ui::MDIForm1& frame = *program.Load<worksheet::ui::MDIForm1>("MDIForm1");
   const auto click = [](QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
@@ -119,11 +123,28 @@ TEST_F(PeriodCommandsTest, ARefusedEntryInAnIncomeOrBusinessWindowStopsEveryComm
     const State before = Now();
     const QByteArray file = Bytes(path);
 
+    // After the message, the window holding the box comes forward (the
+    // business window over its income window), the box focused and selected.
+    auto* box = qobject_cast<QLineEdit*>(program.Find<platform::ui::Form>(QLatin1String(b.window))
+                                             ->Control(b.index < 0 ? QLatin1String(b.control)
+                                                                   : QStringLiteral("%1(%2)").arg(b.control).arg(b.index)));
+    ASSERT_NE(box, nullptr);
     for (const auto& [name, run] : commands) {
       SCOPED_TRACE(name);
       const std::size_t messages = dialogs.CallsOf(DialogKind::MessageBox).size();
       dialogs.AnswerMessageBox(platform::kAnswerOk);
-      run();
+      bool brought = false;
+      const auto check = [&] {
+        brought = true;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->window()->focusWidget(), box);
+        // An amount box selects its figure after the "$ ".
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !box->selectedText().isEmpty() && box->text().endsWith(box->selectedText()); }, 2000));
+      };
+      testenv::WhileModal(box->window(), check, run);
+      EXPECT_TRUE(brought);
       const auto shown = dialogs.CallsOf(DialogKind::MessageBox);
       ASSERT_EQ(shown.size(), messages + 1) << "no message, or more than the box's: " << shown.back().prompt.toStdString();
       EXPECT_EQ(shown.back().title, "Entry Error");

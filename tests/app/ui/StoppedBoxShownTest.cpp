@@ -233,7 +233,7 @@ TEST_F(StoppedBoxShownTest, IncomeAndBusinessBoxesOfClosedWindows) {
 
     // File > Save: its message, then the window with the box.
     bool seen = false;
-    QString place;  // Save names the box by its caption; the window by its own place
+    const QString place = named;  // Save names the box as its window does
     auto check = [&] {
       seen = true;
       ExpectShown(box, "42,17O", told, place);
@@ -255,7 +255,6 @@ TEST_F(StoppedBoxShownTest, IncomeAndBusinessBoxesOfClosedWindows) {
     // Opened by the user: the window's own message names the box.
     told = Messages().size() + 1;
     seen = false;
-    place = named;
     ShowActive(e);
     dialogs.AnswerMessageBox(platform::kAnswerOk);
     if (business) {

@@ -204,24 +204,24 @@ TEST_F(CaseFileRulesTest, AnEntryABoxRefusesStopsEveryCommandThatReadsItsWindow)
         }
         EXPECT_EQ(box->text().toStdString(), text);
       };
-      stops("child support", [&] { e.ChildSupportButton->click(); });
-      stops("alimony", [&] { e.AlimonyButton->click(); });
-      // Save then brings the box before the user: an income or business
-      // window opens, modal, as its button opens it; each is closed here as
-      // soon as it is up.
-      auto closingItsWindow = [](const std::function<void()>& save) {
-        return [save] {
+      // Each command then brings the box before the user: an income or
+      // business window opens, modal, as its button opens it; each is closed
+      // here as soon as it is up.
+      auto closingItsWindow = [](const std::function<void()>& command) {
+        return [command] {
           QTimer closer;
           QObject::connect(&closer, &QTimer::timeout, [] {
             if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
           });
           closer.start(1);
-          save();
+          command();
         };
       };
+      stops("child support", closingItsWindow([&] { e.ChildSupportButton->click(); }));
+      stops("alimony", closingItsWindow([&] { e.AlimonyButton->click(); }));
       stops("save", closingItsWindow([&] { e.MenuItem("Save")->trigger(); }));
       stops("worksheet save", closingItsWindow([&] { sheet.SaveWorksheet->trigger(); }));
-      if (!express) stops("income popups", [&] { e.PrintPopup->trigger(); });
+      if (!express) stops("income popups", closingItsWindow([&] { e.PrintPopup->trigger(); }));
       // The windows' own commands once a box (their refusal of each kind of
       // entry: RefusedEntriesTest).
       const bool once = text == texts.front();
@@ -359,8 +359,9 @@ TEST_F(CaseFileRulesTest, AFileHoldingEntriesItsBoxesRefuseOpensWithThemNamed) {
   const QString told = LastMessage().prompt;
   EXPECT_TRUE(told.contains("Case Data Express Entry, Claimant's Monthly Day Care: " + platform::NegativeAmountMessage()))
       << told.toStdString();
-  EXPECT_TRUE(told.contains("Claimant's Income, Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form "
-                            "W-2, Etc): " + platform::NotANumberMessage()));
+  EXPECT_TRUE(told.contains("Claimant's Income, Gross Income, \"Earned Wages and Salaries Subject to FICA and Fed Tax "
+                            "(Box 1 of Form W-2, Etc)\": " + platform::NotANumberMessage()))
+      << told.toStdString();
   EXPECT_TRUE(told.contains("Worksheet, 5a. 100% of Monthly Child Care Costs, TOTAL: " +
                             platform::NegativeAmountMessage()));
   EXPECT_EQ(e.ClaimDayCare->text(), "-50");
@@ -444,13 +445,15 @@ TEST_F(CaseFileRulesTest, ABoxTheCaseDoesNotUseKeepsItsEntryAndStopsNothing) {
     QString named;
   } entries[] = {
       {186, "abc",
-       "Claimant's Income, Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc), New Spouse: " +
+       "Claimant's Income, Gross Income, \"Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, "
+       "Etc)\" (New Spouse): " +
            platform::NotANumberMessage()},
       {186, "-$ 500.00",
-       "Claimant's Income, Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc), New Spouse: " +
+       "Claimant's Income, Gross Income, \"Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, "
+       "Etc)\" (New Spouse): " +
            platform::NegativeAmountMessage()},
       {294, "abc",
-       "Claimant's Business Income, Business A, Net Income Subject to SE And Qualified For Deduction, New Spouse: " +
+       "Claimant's Business Income, Business A, \"Net Income Subject to SE And Qualified For Deduction\" (New Spouse): " +
            platform::NotANumberMessage()},
   };
   for (const bool jointLayout : {true, false}) {

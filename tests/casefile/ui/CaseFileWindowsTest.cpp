@@ -368,13 +368,16 @@ TEST(CaseFileCaptions, BoxesAreNamedByTheirCaptionsAtEveryScreenSize) {
     const char* caption;
   } boxes[] = {
       {{"Form1", "ClaimantName"}, "Case Data Express Entry, Case Name"},
+      // The income and business windows' boxes as their own messages name
+      // them: window, tab or business, caption and column.
       {{"Form13", "ClaimEarned"},
-       "Claimant's Income, Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)"},
-      {{"Form14", "PayerDues"}, "Other Party's Income, Mandatory Union and/or Professional Dues"},
+       "Claimant's Income, Gross Income, \"Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, "
+       "Etc)\""},
+      {{"Form14", "PayerDues"}, "Other Party's Income, Allowable Income Deductions, \"Mandatory Union and/or Professional Dues\""},
       {{"Form13", "ClaimTips", 1},
-       "Claimant's Income, Qualified Tips (not above) Received as an Employee, Subject To FICA and State Tax but "
-       "not Fed Tax, New Spouse"},
-      {{"Form26", "BW2", 0}, "Claimant's Business Income, Business B, Employee W-2 Wages"},
+       "Claimant's Income, Gross Income, \"Qualified Tips (not above) Received as an Employee, Subject To FICA and "
+       "State Tax but not Fed Tax\" (New Spouse)"},
+      {{"Form26", "BW2", 0}, "Claimant's Business Income, Business B, \"Employee W-2 Wages\""},
       {{"Form9", "WSPet"}, "Worksheet, Petitioner"},
       {{"Form9", "WS7am"}, "Worksheet, 7a. Monthly Child Care Payments Actually Made, B. RESPONDENT"},
       // A line's long instruction by its title, on one line.
@@ -411,16 +414,18 @@ TEST_F(CaseFileWindowsTest, AFileHoldingAFigureNoBoxCouldHoldIsNotOpened) {
     const char* why;
   } cases[] = {
       {45, "$ 1,000,000,000,000.00",
-       "\"Claimant's Income, Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)\"",
+       "gives Claimant's Income, Gross Income, \"Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form "
+       "W-2, Etc)\" (position 45",
        "an amount above $999,999,999,999"},
-      {31, "-$ 1,000,000,000,000.00", "\"Case Data Express Entry, Claimant's Monthly Day Care\"",
+      {31, "-$ 1,000,000,000,000.00", "gives Case Data Express Entry, Claimant's Monthly Day Care (position 31",
        "an amount above $999,999,999,999"},
-      {104, "1E+13", "\"Worksheet, 5a. 100% of Monthly Child Care Costs, TOTAL\"", "an amount above $999,999,999,999"},
-      {324, "$ 2,000,000,000,000.00", "\"Claimant's Business Income, Business A, Employee W-2 Wages\"",
+      {104, "1E+13", "gives Worksheet, 5a. 100% of Monthly Child Care Costs, TOTAL (position 104",
+       "an amount above $999,999,999,999"},
+      {324, "$ 2,000,000,000,000.00", "gives Claimant's Business Income, Business A, \"Employee W-2 Wages\" (position 324",
        "an amount above $999,999,999,999"},
       {112, "$ 2,000,000,000,000.00",
-       "\"Worksheet, 7c. Other Payments/Credits Actually Made For Any Noncovered Medical, Dental And Prescription "
-       "Medication Expenses\u2026, B. RESPONDENT\"",
+       "gives Worksheet, 7c. Other Payments/Credits Actually Made For Any Noncovered Medical, Dental And Prescription "
+       "Medication Expenses\u2026, B. RESPONDENT (position 112",
        "an amount above $999,999,999,999"},
   };
   casefile::CaseFileSession* session = casefile::ui::Session(program);

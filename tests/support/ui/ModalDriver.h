@@ -53,4 +53,33 @@ void WhenModal(std::function<void(W&)> act, int timeoutMs = 5000) {
   poll->start(5);
 }
 
+// Runs `command`, which opens modal windows one over another (a business
+// window over its income window, as their buttons open them). Once `window`
+// is the modal window in front, `act` runs on it; then every modal window
+// still open is hidden, so the command returns. A test never hangs: when
+// `window` has not come up within the time, the test fails and every modal
+// window is hidden.
+inline void WhileModal(QWidget* window, const std::function<void()>& act, const std::function<void()>& command,
+                       int timeoutMs = 10000) {
+  bool acted = false;
+  QElapsedTimer clock;
+  clock.start();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (!acted && modal == window) {
+      acted = true;
+      act();
+    } else if (!acted && clock.elapsed() > timeoutMs) {
+      acted = true;
+      ADD_FAILURE() << "the window did not come up; the modal window is a " << modal->metaObject()->className();
+    }
+    if (acted && modal->isVisible()) modal->hide();
+  });
+  poll.start(5);
+  command();
+  EXPECT_TRUE(acted) << "no modal window was shown";
+}
+
 }  // namespace testenv

@@ -168,7 +168,8 @@ TEST_F(ToolWindowsTest, AnImputationTheWindowCannotTakeStoresNothing) {
   dialogs.AnswerMessageBox(platform::kAnswerOk);
   income.Impute->trigger();
   EXPECT_FALSE(opened);
-  EXPECT_EQ(Messages(), QStringList{platform::NotANumberMessage()});
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages().front().endsWith(": " + platform::NotANumberMessage())) << Messages().front().toStdString();
   EXPECT_EQ(rentals->text(), "$ 1,2O0");
   EXPECT_EQ(income.IncomeEntryPeriod(), income::IncomePeriod::Yearly);
   EXPECT_EQ(program.Case.Income.Claim.YrEarned, 48000.0);
