@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-#include <functional>
-
 #include "express/ExpressFields.h"
 #include "express/Prompter.h"
 #include "income/IncomeLinks.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -8,6 +7,8 @@
 #include "case/Party.h"
 #include "income/FilingOptions.h"
 #include "income/TipsOvertime.h"
+
+class QObject;
 
 // What the income windows use of other windows, as interfaces that those
 // windows implement: the Express screen (Form1), the business income windows

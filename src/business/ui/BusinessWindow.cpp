@@ -663,9 +663,9 @@ bool BusinessWindow::UsesBox(const QWidget* box) const {
   return Links.JointFiler ? Links.JointFiler() : box->isVisibleTo(this);
 }
 
-QWidget* BusinessWindow::PartyBoxOf(const QWidget* box) const {
+bool BusinessWindow::IsNewSpouseBox(const QWidget* box) const {
   const auto at = BoxAt(box);
-  return at && at->second == 1 ? Boxes(at->first)[0] : nullptr;
+  return at && at->second == 1;
 }
 
 std::vector<AmountBox*> BusinessWindow::UsedBoxes() const {

@@ -148,8 +148,8 @@ class BusinessWindow : public platform::ui::Form {
   // Whether the case uses a box: the new spouse's column while the party
   // files jointly (Links.JointFiler), the party's always.
   bool UsesBox(const QWidget* box) const;
-  // The party's box on the row of a new spouse's box; null for any other control.
-  QWidget* PartyBoxOf(const QWidget* box) const;
+  // Whether `box` is one of this window's new spouse's boxes.
+  bool IsNewSpouseBox(const QWidget* box) const;
 
   // --- Handlers of the amount boxes (one family for all twenty) ---
   void Box_GotFocus(Box box, int index);

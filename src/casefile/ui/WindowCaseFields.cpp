@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <optional>
+
 #include "business/ui/BusinessWindow.h"
 #include "express/CustodyStates.h"
 #include "express/SplitCustody.h"
@@ -28,19 +30,15 @@ const QString kWorksheet = QStringLiteral("Form9");
 
 bool Is(const char* method, const char* name) { return QLatin1String(method) == QLatin1String(name); }
 
-// A new spouse's box of an income or business window: the party's box on its
-// row; null for any other control.
-const QWidget* PartyBoxOf(const platform::ui::Form* window, const QWidget* control) {
-  if (const auto* income = qobject_cast<const income::IncomeWindow*>(window)) return income->PartyBoxOf(control);
-  if (const auto* business = qobject_cast<const business::BusinessWindow*>(window)) return business->PartyBoxOf(control);
-  return nullptr;
-}
-
-// Whether the case uses a new spouse's box: its party files jointly.
-bool UsesBox(const platform::ui::Form* window, const QWidget* box) {
-  if (const auto* income = qobject_cast<const income::IncomeWindow*>(window)) return income->UsesBox(box);
-  if (const auto* business = qobject_cast<const business::BusinessWindow*>(window)) return business->UsesBox(box);
-  return false;
+// Whether the case uses a new spouse's box of an income or business window
+// (its party files jointly); nullopt for any other control.
+std::optional<bool> NewSpouseBoxUsed(const platform::ui::Form* window, const QWidget* control) {
+  if (const auto* income = qobject_cast<const income::IncomeWindow*>(window); income && income->IsNewSpouseBox(control))
+    return income->UsesBox(control);
+  if (const auto* business = qobject_cast<const business::BusinessWindow*>(window);
+      business && business->IsNewSpouseBox(control))
+    return business->UsesBox(control);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -93,7 +91,7 @@ bool WindowCaseFields::Shown(const ControlRef& c) const {
   if (!control) return false;
   // The case's own filing status decides on a new spouse's column, not the
   // window's last layout.
-  if (PartyBoxOf(window, control)) return UsesBox(window, control);
+  if (const std::optional<bool> used = NewSpouseBoxUsed(window, control)) return *used;
   for (const QWidget* w = control; w && w != window; w = w->parentWidget())
     if (w->isHidden() && !qobject_cast<const platform::ui::TabControl*>(w->parentWidget())) return false;
   return true;

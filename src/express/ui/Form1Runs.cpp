@@ -13,7 +13,6 @@
 #include "platform/AmountLimit.h"
 #include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/ButtonPlus.h"
-#include "platform/ui/ControlCaption.h"
 #include "shell/ui/Program.h"
 
 namespace express {
@@ -100,8 +99,7 @@ void Form1::ConnectRuns() {
       // A box the screen does not show (the transfer the calculation order
       // does not use) is read by no run, and the user could not correct it.
       if (guard && box->isVisibleTo(this) && guard->HoldsRefusedEntry())
-        return {platform::RefusalMessage(guard->Reading(), platform::ui::ControlPlace(windowTitle(), box)),
-                QLatin1String(b.name), {}};
+        return {platform::RefusalMessage(guard->Reading(), guard->Place()), QLatin1String(b.name), {}};
     }
     for (const char* name : {"Form13", "Form14"})
       if (auto* window = program_.Find<income::IncomeWindow>(QLatin1String(name)))

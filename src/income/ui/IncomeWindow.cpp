@@ -250,9 +250,9 @@ bool IncomeWindow::UsesBox(const QWidget* box) const {
   return amount->isVisibleTo(SSTab1->Page(f.tab));
 }
 
-QWidget* IncomeWindow::PartyBoxOf(const QWidget* box) const {
-  const auto it = partyBoxes_.find(qobject_cast<const AmountBox*>(box));
-  return it == partyBoxes_.end() ? nullptr : it->second;
+bool IncomeWindow::IsNewSpouseBox(const QWidget* box) const {
+  const auto* amount = qobject_cast<const AmountBox*>(box);
+  return amount && amount->Field() && Box(*amount->Field()) == amount && amount->Field()->column == Column::Spouse;
 }
 
 std::vector<platform::ui::EntryBox*> IncomeWindow::UsedEntryBoxes() const {
@@ -272,10 +272,8 @@ bool IncomeWindow::RefuseHeldEntry() {
 }
 
 QString IncomeWindow::RefusedEntry() const {
-  for (platform::ui::EntryBox* box : UsedEntryBoxes())
-    if (box->HoldsRefusedEntry())
-      return platform::RefusalMessage(box->Reading(), places_.at(static_cast<AmountBox*>(box)->Field()));
-  return Or(services_.business).RefusedEntry(party_);
+  const platform::ui::EntryBox* box = RefusedBox();
+  return box ? platform::RefusalMessage(box->Reading(), box->Place()) : QString();
 }
 
 platform::ui::EntryBox* IncomeWindow::RefusedBox() const {

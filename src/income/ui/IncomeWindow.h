@@ -146,8 +146,8 @@ class IncomeWindow : public platform::ui::Form {
   // while the party files jointly, whatever the window last showed; any
   // other box while the window shows it (on whichever tab).
   bool UsesBox(const QWidget* box) const;
-  // The party's box on the row of a new spouse's box; null for any other control.
-  QWidget* PartyBoxOf(const QWidget* box) const;
+  // Whether `box` is one of this window's new spouse's boxes.
+  bool IsNewSpouseBox(const QWidget* box) const;
 
   // Controls. Boxes by their field (control name: the party's prefix and
   // the field's suffix, "ClaimEarned", "PayerTips(1)").
@@ -216,8 +216,6 @@ class IncomeWindow : public platform::ui::Form {
   std::map<const AmountField*, AmountBox*> boxes_;
   // Where each box stands, as a refused entry names it (set by the design).
   std::map<const AmountField*, QString> places_;
-  // The party's box on the row of each new spouse's box (set by the design).
-  std::map<const AmountBox*, AmountBox*> partyBoxes_;
   // The boxes the user enters that the case uses (UsesBox).
   std::vector<platform::ui::EntryBox*> UsedEntryBoxes() const;
 };

@@ -182,10 +182,10 @@ void IncomeWindow::BuildDesign() {
     RowLabels[row] = label(rowLabelName(row + 1), frame2, labelLeft, top + 30, kPartyColumn - 60 - labelLeft,
                            Leader(pick(r.claim, r.payer)));
     const QString caption = pick(r.claim, r.payer);
-    AmountBox* party = box(r.suffix, array ? 0 : -1, frame2, kPartyColumn, top, caption);
+    box(r.suffix, array ? 0 : -1, frame2, kPartyColumn, top, caption);
     if (QLatin1String(r.suffix) != QLatin1String("SSChild")) {
       const QByteArray spouse = array ? QByteArray(r.suffix) : QByteArray(r.suffix) + "1";
-      partyBoxes_[box(array ? r.suffix : spouse.constData(), array ? 1 : -1, frame2, kSpouseColumn, top, caption)] = party;
+      box(array ? r.suffix : spouse.constData(), array ? 1 : -1, frame2, kSpouseColumn, top, caption);
     }
     ++row;
   }
@@ -199,7 +199,6 @@ void IncomeWindow::BuildDesign() {
     total->setReadOnly(true);
     SetBackColor(total, kLockedBack);
   }
-  partyBoxes_[Box("Total1")] = Box("Total");
   for (const char* suffix : {"Self", "Self1"}) {
     Box(suffix)->setReadOnly(true);
     SetBackColor(Box(suffix), kLockedBack);
@@ -323,8 +322,8 @@ void IncomeWindow::BuildDesign() {
     const QString caption = pick(r.claim, r.payer);
     RowLabels[size_t(16 + drow)] = label(rowLabelName(17 + drow), frame1, 120, top + 30, kPartyColumn - 180,
                                          Leader(caption));
-    AmountBox* party = box(r.suffix, -1, frame1, kPartyColumn, top, caption);
-    if (r.spouseSuffix) partyBoxes_[box(r.spouseSuffix, -1, frame1, kSpouseColumn, top, caption)] = party;
+    box(r.suffix, -1, frame1, kPartyColumn, top, caption);
+    if (r.spouseSuffix) box(r.spouseSuffix, -1, frame1, kSpouseColumn, top, caption);
     ++drow;
   }
   const double notesTop = kDeductionTop + drow * kRowPitch + 150;
