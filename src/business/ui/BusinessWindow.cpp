@@ -492,9 +492,9 @@ void BusinessWindow::AddBusinessVars(int column) {
     double& var = BoxVar(bus(), box, c);
     const platform::AmountReading r = b->Reading();
     if (r.refused()) {
-      // Left as it stands, for the user to correct; a box the case does not
-      // use counts as nothing.
-      if (!UsesBox(b)) var = 0;
+      // Left as it stands, for the user to correct; while it stands it
+      // counts as nothing in the totals.
+      var = 0;
       continue;
     }
     if (r.isAmount()) {

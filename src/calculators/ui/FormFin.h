@@ -50,6 +50,9 @@ class FormFin : public CalculatorWindow {
   QLabel* lblAnswerNote;
   platform::ui::ButtonPlus* cmdReturn;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ClearFormFinEntries();
   void ShowFinModeEntries();

@@ -102,9 +102,9 @@ void IncomeWindow::AssignPopUpVars() {
     if (f.total) continue;
     const AmountReading r = Box(f)->Reading();
     if (r.isAmount()) in_.*f.variable = r.value;
-    else if (!r.refused() && (f.variable == &casevars::PartyIncome::YrOtherSupport ||
-                              f.variable == &casevars::PartyIncome::YrMedCare))
-      in_.*f.variable = 0;
+    else if (r.refused() || f.variable == &casevars::PartyIncome::YrOtherSupport ||
+             f.variable == &casevars::PartyIncome::YrMedCare)
+      in_.*f.variable = 0;  // a box holding an entry it refuses counts as nothing
   }
   int choice = -1;
   for (int i = 0; i < 4 && choice < 0; ++i)
@@ -113,16 +113,14 @@ void IncomeWindow::AssignPopUpVars() {
 }
 
 void IncomeWindow::AddIncomeVars() {
-  bool held = false;
   for (const AmountField& f : AmountFields()) {
     if (!f.income) continue;
     AmountBox* box = Box(f);
     const AmountReading r = box->Reading();
     if (r.refused()) {
-      // Left as it stands, for the user to correct; a box the case does not
-      // use counts as nothing and stops nothing.
-      if (UsesBox(box)) held = held || box->HoldsRefusedEntry();
-      else in_.*f.variable = 0;
+      // Left as it stands, for the user to correct; while it stands it
+      // counts as nothing in the totals.
+      in_.*f.variable = 0;
       continue;
     }
     if (r.isAmount()) {
@@ -132,10 +130,6 @@ void IncomeWindow::AddIncomeVars() {
       in_.*f.variable = 0;
     }
   }
-  // No total is made over an entry a box refuses: the totals and the gross
-  // income keep what they show (an opened case's own figures) until it is
-  // corrected.
-  if (held) return;
   in_.YrTotal = ColumnTotal(in_, Column::Party);
   Box("Total")->setText(FormatAmount(in_.YrTotal, kIncomePattern));
   in_.YrTotal1 = ColumnTotal(in_, Column::Spouse);
@@ -153,7 +147,10 @@ void IncomeWindow::ReadRule(const AmountField& f) {
 
 void IncomeWindow::KeepRule(const AmountField& f) {
   const AmountReading r = Box(f)->Reading();
-  if (r.refused()) return;  // left for the user to correct
+  if (r.refused()) {
+    in_.*f.variable = 0;  // left for the user to correct, counting as nothing
+    return;
+  }
   if (r.isAmount()) {
     Box(f)->setText(FormatDeduction(in_.*f.variable));
   } else {

@@ -6,6 +6,7 @@
 #include <QStylePainter>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/RefusedPress.h"
 #include "platform/ui/WrapCaption.h"
 
 namespace platform::ui {
@@ -61,10 +62,7 @@ bool ButtonPlus::event(QEvent* e) {
 }
 
 void ButtonPlus::mousePressEvent(QMouseEvent* e) {
-  // A click gives the button the focus before the press reaches it; when the
-  // focus is elsewhere by then, the box the focus left refused it.
-  const QWidget* focus = window()->focusWidget();
-  if (e->button() == Qt::LeftButton && (focusPolicy() & Qt::ClickFocus) && focus && focus != this) {
+  if (PressFocusRefused(*this, *e)) {
     e->accept();
     return;
   }

@@ -15,6 +15,12 @@ namespace platform::ui {
 // - a click on the selected option leaves it selected and does nothing else:
 //   the option is not pressed, clicked or toggled, so no handler runs that a
 //   changed choice would run.
+// - a press whose focus change a box refused (its "Entry Error" shown as it
+//   was left, the focus back in it) leaves the option as it stands, not
+//   drawn pressed;
+// - a press or Space taken is forgotten when its release cannot come to the
+//   option (it loses the focus, a modal window opens, it is hidden) and at
+//   the next press, so that the next click or Space acts.
 // Code still sets an option on or off as it likes.
 class OptionClick : public QObject {
   Q_OBJECT
@@ -27,6 +33,7 @@ class OptionClick : public QObject {
 
  private:
   explicit OptionClick(QRadioButton* option);
+  void Forget();
 
   QRadioButton* option_;
   bool mouseTaken_ = false;  // a press on the selected option, its release to come

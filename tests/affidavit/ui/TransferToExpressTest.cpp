@@ -156,7 +156,7 @@ TEST_F(TransferToExpressTest, TheRunsDoNotStartWhileAnIncomeBoxShowsWhatItRefuse
     EXPECT_EQ(dialogs.CallsOf(platform::DialogKind::MessageBox).back().title, "Entry Error");
     EXPECT_TRUE(express->isVisible());
     EXPECT_EQ(income->Box("Earned")->text(), "-$ 60,000.00");
-    EXPECT_EQ(program.Case.Income.Claim.YrEarned, 1000);
+    EXPECT_EQ(program.Case.Income.Claim.YrEarned, 0);  // the earlier figure gone: the box counts as nothing
     EXPECT_EQ(program.Case.Income.Claim.YrGrossIncome, 0);
   }
   income->Box("Earned")->setText("$ 1,000.00");

@@ -132,8 +132,8 @@ TEST_F(BusinessWindowFixture, TypedTextAndLeavingTheBox) {
       {"currency characters are removed", "$1,500", 1'500, "$ 1,500.00", 1'500},
       {"blanks and a percent sign too", "1 500%", 1'500, "$ 1,500.00", 1'500},
       {"a loss takes a leading minus", "-250", -250, "-$ 250.00", -250},
-      {"letters keep the last number and are refused", "12abc", 12, nullptr, 12},
-      {"a double quote stays in the text and is refused", "5\"", 5, nullptr, 5},
+      {"letters are read to the last number, refused as left and counted as nothing", "12abc", 12, nullptr, 0},
+      {"a double quote stays in the text, refused and counted as nothing", "5\"", 5, nullptr, 0},
       {"zero shows no whole-dollar digit", "0", 0, "$ .00", 0},
       {"a box left blank shows nothing and holds 0", "$", 0, "", 0},
   };
@@ -147,9 +147,10 @@ TEST_F(BusinessWindowFixture, TypedTextAndLeavingTheBox) {
     Leave();
     EXPECT_EQ(form.BWages[0]->text(), c.shownAfter ? c.shownAfter : c.keys) << c.rule;
     EXPECT_EQ(vars.Business.Claim.YrBWages, c.after) << c.rule;
+    EXPECT_EQ(vars.Income.Claim.YrSelf, c.after) << c.rule;
+    EXPECT_EQ(form.TotalWages[0]->text(), c.after ? c.shownAfter : "$ .00") << c.rule;
     if (c.shownAfter) {
       EXPECT_TRUE(messages.empty()) << c.rule;
-      EXPECT_EQ(vars.Income.Claim.YrSelf, c.after) << c.rule;
     } else {
       EXPECT_EQ(messages, std::vector<QString>{form.RefusedEntry()}) << c.rule;  // naming the box
       EXPECT_TRUE(form.RefusedEntry().endsWith(": " + platform::NotANumberMessage())) << c.rule;

@@ -86,6 +86,32 @@ TEST_F(CalculatorWindowsTest, FinancialCalculatorTypedEntriesGiveTheAnswer) {
   EXPECT_EQ(w.Label[1]->text(), "Total No. Of Pmts");
 }
 
+// A mode chosen puts the focus in its first box, by a click as by an arrow
+// key: what the person types next goes into that box.
+TEST_F(CalculatorWindowsTest, FinancialCalculatorModeChosenByClickOrArrowPutsTheFocusInItsFirstBox) {
+  auto& w = Open<FormFin>("FormFin");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::mouseClick(w.Option[0], Qt::LeftButton, {}, QPoint(6, w.Option[0]->height() / 2));
+  ASSERT_EQ(w.FinCalcMode, 1);
+  EXPECT_EQ(w.focusWidget(), w.Text[0]);
+  const struct {
+    Qt::Key key;
+    std::int16_t mode;
+  } keys[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}, {Qt::Key_Up, 1}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.mode);
+    // Shift+Tab from the first box back to the selected mode, then the arrow.
+    QTest::keyClick(w.focusWidget(), Qt::Key_Backtab);
+    QWidget* option = w.focusWidget();
+    ASSERT_EQ(option, w.Option[static_cast<std::size_t>(w.FinCalcMode - 1)]);
+    QTest::keyClick(option, k.key);
+    EXPECT_EQ(w.FinCalcMode, k.mode);
+    EXPECT_EQ(w.focusWidget(), w.Text[0]);
+    QTest::keyClicks(w.focusWidget(), "25");
+    EXPECT_EQ(w.Text[0]->text(), "25");
+  }
+}
+
 // Mode 7 typed as a person types it: 999,999,999,999 for 2 years at 10% grows
 // past the largest amount the program shows, and the message says so; the
 // earlier answer stays.

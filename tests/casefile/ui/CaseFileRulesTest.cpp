@@ -366,7 +366,7 @@ TEST_F(CaseFileRulesTest, AFileHoldingEntriesItsBoxesRefuseOpensWithThemNamed) {
                             platform::NegativeAmountMessage()));
   EXPECT_EQ(e.ClaimDayCare->text(), "-50");
   EXPECT_EQ(Income("Form13").Box("Earned")->text(), "$ 42,17O.00");
-  EXPECT_EQ(e.ClaimGrossInc->text(), "$ 3,514.17");  // the file's, not a total over the refused entry
+  EXPECT_EQ(e.ClaimGrossInc->text(), "$ 0");  // the refused entry counts as nothing: no other income
 
   // A run stops on the Express screen's box first, focused and selected.
   dialogs.AnswerMessageBox(platform::kAnswerOk);

@@ -327,9 +327,9 @@ TEST_F(IncomeWindowEntryTest, ATypedDoubleQuoteBecomesAnApostrophe) {
   KeyClicks(Box(w, "Comp"), "12\"");
   EXPECT_EQ(Box(w, "Comp")->text(), "12'");
   EXPECT_EQ(vars.Income.Payer.YrComp, 12);  // "12'" is not a number: nothing stored
-  w.AddIncomeVars();  // nor taken, nor wiped: the box refuses it
+  w.AddIncomeVars();  // not wiped: the box refuses it, and it counts as nothing
   EXPECT_EQ(Box(w, "Comp")->text(), "12'");
-  EXPECT_EQ(vars.Income.Payer.YrComp, 12);
+  EXPECT_EQ(vars.Income.Payer.YrComp, 0);
   EXPECT_FALSE(w.RefusedEntry().isEmpty());
 }
 

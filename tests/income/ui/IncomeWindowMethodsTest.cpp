@@ -164,7 +164,7 @@ TEST_F(IncomeWindowMethodsTest, AssignDeductVarsReadAndKeepRules) {
   Box(w, "IRADeduct")->setText("$ 1,234.56");
   Box(w, "Dues")->setText("$");
   vars.Income.Claim.YrDues = 30;
-  Box(w, "PensionPay")->setText("letters");  // refused: left for the user to correct
+  Box(w, "PensionPay")->setText("letters");  // refused: left for the user to correct, counting as nothing
   vars.Income.Claim.YrPensionPay = 20;
   Box(w, "OtherDeduct")->setText("-50");  // an adjustment may be negative
   Box(w, "OtherCredits")->setText("-50");  // a credit cannot: not taken
@@ -178,14 +178,14 @@ TEST_F(IncomeWindowMethodsTest, AssignDeductVarsReadAndKeepRules) {
   EXPECT_EQ(Box(w, "Dues")->text(), "$");
   EXPECT_EQ(vars.Income.Claim.YrDues, 0);
   EXPECT_EQ(Box(w, "PensionPay")->text(), "letters");
-  EXPECT_EQ(vars.Income.Claim.YrPensionPay, 20);
+  EXPECT_EQ(vars.Income.Claim.YrPensionPay, 0);
   EXPECT_EQ(vars.Income.Claim.YrOtherDeduct, -50);
   EXPECT_EQ(Box(w, "OtherCredits")->text(), "-50");
   EXPECT_EQ(vars.Income.Claim.YrOtherCredits, 0);
   EXPECT_EQ(Box(w, "StIndus")->text(), "$ 80");
   EXPECT_EQ(vars.Income.Claim.YrItemized, 0);
   EXPECT_EQ(Box(w, "ItemizedAmount")->text(), "$ 12,000");
-  EXPECT_EQ(vars.Income.Claim.YrAllowableDeductions, 100);
+  EXPECT_EQ(vars.Income.Claim.YrAllowableDeductions, 80);
 }
 
 TEST_F(IncomeWindowMethodsTest, SelfEmployedDeductionsNeedBusinessIncome) {
@@ -248,8 +248,8 @@ TEST_F(IncomeWindowMethodsTest, AssignPopUpVarsCopiesEveryBox) {
   vars.Income.Claim.YrOtherSupport = 40;
   Box(w, "Dues")->setText("");
   Box(w, "MedCare")->setText("");
-  Box(w, "OtherSupport")->setText("x");            // refused: nothing taken
-  Box(w, "Earned")->setText("-$ 60,000.00");       // wages cannot be negative: nothing taken
+  Box(w, "OtherSupport")->setText("x");            // refused: counts as nothing
+  Box(w, "Earned")->setText("-$ 60,000.00");       // wages cannot be negative: counts as nothing
   Box(w, "ST")->setText("$ 1,234.50");
   Box(w, "LT")->setText("12 34");
   Box(w, "PT")->setText("12%");
@@ -258,8 +258,8 @@ TEST_F(IncomeWindowMethodsTest, AssignPopUpVarsCopiesEveryBox) {
   w.AssignPopUpVars();
   EXPECT_EQ(vars.Income.Claim.YrDues, 40);
   EXPECT_EQ(vars.Income.Claim.YrMedCare, 0);
-  EXPECT_EQ(vars.Income.Claim.YrOtherSupport, 40);
-  EXPECT_EQ(vars.Income.Claim.YrEarned, 83.33);
+  EXPECT_EQ(vars.Income.Claim.YrOtherSupport, 0);
+  EXPECT_EQ(vars.Income.Claim.YrEarned, 0);
   EXPECT_EQ(vars.Income.Claim.YrST, 1234.5);
   EXPECT_EQ(vars.Income.Claim.YrLT, 1234);
   EXPECT_EQ(vars.Income.Claim.YrPT, 12);
