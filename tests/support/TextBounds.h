@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include <algorithm>
@@ -21,8 +22,12 @@
 // start or before), a line of a shaded text box that passes the box, one that
 // runs into the next text on its line (same top or same baseline: a figure
 // set smaller to fit keeps the baseline), and one that crosses into the next
-// column of a report. Blanks at the end of a run print nothing and are not
-// counted, unless the run is underlined.
+// column of a report, and one whose ink touches or crosses a rule of a
+// table's rows (a horizontal rule from one vertical rule to another, such as
+// the rules above and below a row): a table's text keeps clear of them. A
+// blank (a rule that meets no vertical rule) is not held to this: the text
+// of a filled-in blank stands on it. Blanks at the end of a run print nothing
+// and are not counted, unless the run is underlined.
 namespace testenv {
 
 struct TextArea {
@@ -46,6 +51,13 @@ inline double InkedEnd(const platform::TextRun& r) {
   return r.position.x() + platform::TextMetrics(r.font).width(inked);
 }
 
+// The box of a run's ink on the page: from the left of its first glyph to the
+// right of its last, from the top of its highest glyph to the foot of its
+// lowest. Empty for a run that prints nothing.
+inline QRectF InkBox(const platform::TextRun& r) {
+  return platform::TextMetrics(r.font).ink(r.text).translated(r.position.x(), r.position.y() + r.ascent);
+}
+
 // One message for each run of page `number` outside its area ("page 2:
 // '…' at (x, y) ends at 10926 past 10800"). Empty when every run keeps inside.
 inline std::vector<std::string> RunsOutside(const platform::Page& page, const TextArea& area,
@@ -60,6 +72,17 @@ inline std::vector<std::string> RunsOutside(const platform::Page& page, const Te
       if (!across && down) rules.push_back(l);
       if (across && !down) blanks.push_back(l);
     }
+  // The rules of a table's rows: horizontal rules from one vertical rule to
+  // another.
+  const auto onRule = [&rules](double x, double y) {
+    return std::any_of(rules.begin(), rules.end(), [x, y](const platform::LineItem* v) {
+      return std::abs(v->from.x() - x) < 0.5 + v->pen.width / 2 &&
+             y > std::min(v->from.y(), v->to.y()) - 0.5 && y < std::max(v->from.y(), v->to.y()) + 0.5;
+    });
+  };
+  std::vector<const platform::LineItem*> rows;
+  for (const platform::LineItem* l : blanks)
+    if (onRule(l->from.x(), l->from.y()) && onRule(l->to.x(), l->to.y())) rows.push_back(l);
   const auto check = [&](const platform::TextRun& r, double edge) {
     if (r.text.trimmed().isEmpty() && !r.font.underline) return;  // nothing printed
     const QString where = QStringLiteral("page %1: '%2' at (%3, %4) ")
@@ -91,6 +114,22 @@ inline std::vector<std::string> RunsOutside(const platform::Page& page, const Te
           from <= x + area.tolerance && to > x + area.tolerance)
         edge = std::min(edge, to);
     }
+    // A row rule, as thick as its pen, keeps clear of the run's ink.
+    const QRectF ink = InkBox(r);
+    if (!ink.isEmpty())
+      for (const platform::LineItem* l : rows) {
+        const double from = std::min(l->from.x(), l->to.x());
+        const double to = std::max(l->from.x(), l->to.x());
+        const double half = l->pen.width / 2;
+        if (from < ink.right() - area.tolerance && to > ink.left() + area.tolerance &&
+            l->from.y() - half < ink.bottom() - area.tolerance &&
+            l->from.y() + half > ink.top() + area.tolerance)
+          found.push_back((where + QStringLiteral("has its ink from %1 to %2 on the rule at %3")
+                                       .arg(ink.top())
+                                       .arg(ink.bottom())
+                                       .arg(l->from.y()))
+                              .toStdString());
+      }
     const double end = InkedEnd(r);
     if (end > edge + area.tolerance)
       found.push_back((where + QStringLiteral("ends at %1 past %2").arg(end).arg(edge)).toStdString());

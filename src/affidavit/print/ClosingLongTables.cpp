@@ -111,14 +111,11 @@ void Painter::LongTablePage(const LongTable& t) {
   vs.TextBox(LineBreaks(t.heading.size() - 1), kLeft, top, kTableWidth, 0, true);
   vs.SetCurrentY(top);
   vs.SetFontBold(true);
-  for (const HeadingLine& line : t.heading)
-    for (std::size_t c = 0; c < line.size(); ++c) {
-      const QString text = QString::fromLatin1(line[c].text);
-      if (c + 1 < line.size())
-        At(kLeft + line[c].x, text);
-      else
-        EndAt(kLeft + line[c].x, text);
-    }
+  for (const HeadingLine& line : t.heading) {
+    const double lineTop = BeginRow();
+    for (const HeadingCell& cell : line) At(kLeft + cell.x, QString::fromLatin1(cell.text));
+    EndRow(lineTop);
+  }
   vs.SetFontBold(false);
   vs.SetCurrentX(kLeft);
   Pen(kHeavyPen);
@@ -138,6 +135,7 @@ void Painter::LongTablePage(const LongTable& t) {
   // Every row prints at the row size, its mark and description included.
   vs.SetFontSize(kRowSize);
   for (int i = t.firstRow; i <= t.lastRow; ++i) {
+    const double rowTop = BeginRow();
     At(kLeft + 150, Mark(Ticked(t.markArray, i)));
     At(kLeft + 410, Text(t.descriptionArray, i));
     vs.SetFontSize(kOwnerSize);
@@ -146,7 +144,7 @@ void Painter::LongTablePage(const LongTable& t) {
     amount(t.columnBX, t.marital[i]);
     amount(7620, t.petitioner[i]);
     amount(8720, t.respondent[i]);
-    vs.PrintLine();
+    EndRow(rowTop);
     Rule(kLeft, right);
   }
 
@@ -157,9 +155,10 @@ void Painter::LongTablePage(const LongTable& t) {
     vs.SetCurrentY(totalsTop);
     if (t.blankLineInTotals) vs.PrintLine();
     for (const TotalLine& total : t.totals) {
+      const double lineTop = BeginRow();
       At(kLeft + total.labelX, total.label);
       amount(total.valueX, total.value);
-      vs.PrintLine();
+      EndRow(lineTop);
     }
   }
   Pen(kHeavyPen);

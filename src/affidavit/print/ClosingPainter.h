@@ -117,6 +117,22 @@ struct Painter {
   }
   void Pen(double width) { vs.SetPenWidth(width); }
   void Rule(double x1, double x2) { vs.DrawLine(x1, vs.CurrentY(), x2, vs.CurrentY()); }
+  // The lines of a ruled table keep their text clear of the rules: a line is
+  // a line and a quarter of its type high, and its text stands in the middle,
+  // an eighth of a line below the line's top and as far above its foot.
+  // BeginRow sets CurrentY to the text of a line starting here and returns
+  // the line's top; EndRow(top) ends the line, CurrentY at its foot, where a
+  // rule goes.
+  double RowInset() const { return vs.TextHeight() / 8; }
+  double BeginRow() {
+    const double top = vs.CurrentY();
+    vs.SetCurrentY(top + RowInset());
+    return top;
+  }
+  void EndRow(double top) {
+    vs.PrintLine();
+    vs.SetCurrentY(top + vs.TextHeight() * 1.25);
+  }
   // Ends the line with `value` and draws its blank from where it began to
   // `end`; a value that would pass `end` is set smaller to end there.
   void ValueOnBlank(const QString& value, double end);

@@ -6,6 +6,7 @@
 #include "affidavit/print/ClosingPainter.h"
 #include "platform/document/DocumentPage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace affidavit::closing {
@@ -39,10 +40,18 @@ void PrintItemTable(Painter& p, const ItemTable& t) {
   platform::DrawingCursor& vs = p.vs;
   const double right = kLeft + kTableWidth;
   const double top = vs.CurrentY();
+  // The three heading boxes, shaded from the top frame to the rule under
+  // them; their text stands a row's inset below the one and above the other.
+  const double inset = p.RowInset();
+  double foot = top;
+  for (const QString& text : t.heading) foot = std::max(foot, top + vs.TextHeight(text) + 2 * inset);
   vs.SetShadeColor(platform::ColorFromRgbValue(kShade));
-  vs.TextBox(t.heading[0], kLeft, top, 6190, 0, true);
-  vs.TextBox(t.heading[1], kLeft + 6190, top, 1440, 0, true);
-  vs.TextBox(t.heading[2], kLeft + 7570, top, 2140, 0, true);
+  const double boxes[][2] = {{0, 6190}, {6190, 1440}, {7570, 2140}};
+  for (std::size_t i = 0; i < t.heading.size(); ++i) {
+    vs.TextBox(QString(), kLeft + boxes[i][0], top, boxes[i][1], foot - top, true);
+    vs.TextBox(t.heading[i], kLeft + boxes[i][0], top + inset, boxes[i][1], 0, false);
+  }
+  vs.SetCurrentY(foot);
   p.Pen(kHeavyPen);
   p.Rule(kLeft, right);
   p.Pen(kNormalPen);
@@ -51,17 +60,19 @@ void PrintItemTable(Painter& p, const ItemTable& t) {
   int lines = 0;
   for (int i = t.firstRow; i <= t.lastRow && lines < t.mostRows; ++i) {
     if (!t.amounts[i].IsNumber()) continue;
+    const double rowTop = p.BeginRow();
     p.At(kLeft + 150, Painter::Mark(p.Ticked(t.markArray, i)));
     p.At(kLeft + 560, p.Text(t.descriptionArray, i));
     vs.SetCurrentX(kAmountX);
     platform::PrintFitted(vs, AmountText(t.amounts[i]), kAmountCellRight);
     p.At(kLeft + 7770, Painter::Mark(p.Ticked(t.petitionerArray, i)));
-    p.EndAt(kLeft + 8900, Painter::Mark(p.Ticked(t.respondentArray, i)));
+    p.At(kLeft + 8900, Painter::Mark(p.Ticked(t.respondentArray, i)));
+    p.EndRow(rowTop);
     p.Rule(kLeft, right);
     ++lines;
   }
   for (; lines < t.fewestLines; ++lines) {
-    vs.PrintLine();
+    p.EndRow(p.BeginRow());
     p.Rule(kLeft, right);
   }
 

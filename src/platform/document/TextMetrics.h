@@ -34,6 +34,10 @@ class TextMetrics {
   double lineWidth() const { return metrics_.lineWidth(); }
   // Where a character's ink stands within its advance (left edge, width).
   QRectF ink(QChar c) const { return metrics_.boundingRect(c); }
+  // The box of a text's ink from the start of its baseline (its top is above
+  // the baseline, so negative): from the top of its highest glyph to the foot
+  // of its lowest. Empty for a text that prints nothing.
+  QRectF ink(const QString& text) const { return metrics_.tightBoundingRect(text); }
 
  private:
   FontSpec spec_;

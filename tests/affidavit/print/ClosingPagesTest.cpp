@@ -82,7 +82,8 @@ TEST_F(ClosingPagesTest, TheNoticeReadsTheOptionOfItsOwnForm) {
 }
 
 TEST_F(ClosingPagesTest, PageTops) {
-  // Y of the first text of each page, in the body's line advance.
+  // Y of the top of each page's table (its heavy top frame) or first text,
+  // in the body's line advance.
   const double h = H(9);
   const double longAdvance = Advance(9, 125);
   struct Case {
@@ -109,7 +110,7 @@ TEST_F(ClosingPagesTest, PageTops) {
       else if (name == "13")
         top = Find(page, "E. CHILD SUPPORT GUIDELINES WORKSHEET ")->position.y();
       else
-        top = Find(page, "                     A")->position.y();
+        top = Rules(page, 1440, kTableRight, 26).front();
       EXPECT_NEAR(top, c.tops[i], 0.01) << c.margin.toStdString() << " page " << name.toStdString();
     }
   }

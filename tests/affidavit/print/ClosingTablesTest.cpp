@@ -77,6 +77,13 @@ TEST_F(ClosingTablesTest, AssetRowsAndTotals) {
     ASSERT_TRUE(description);
     EXPECT_DOUBLE_EQ(description->position.x(), 1850);
     EXPECT_DOUBLE_EQ(description->font.size, 8);  // every row at one size
+    // Rows a line and a quarter high as before, the text in the middle: an
+    // eighth of a line below the rule above it; the heading's lines the same.
+    const std::vector<double> heavy = Rules(page, 1440, kTableRight, 26);
+    const std::vector<double> thin = Rules(page, 1440, kTableRight, 4);
+    EXPECT_NEAR(thin[0] - heavy[1], Advance(8, 125), 0.01);
+    EXPECT_NEAR(description->position.y() - heavy[1], H(8) / 8, 0.01);
+    EXPECT_NEAR(Find(page, "                     A")->position.y() - heavy[0], H(9) / 8, 0.01);
     EXPECT_EQ(CellAt(page, description, 1590), "X");
     const TextRun* owner = Find(page, "Husband");
     EXPECT_DOUBLE_EQ(owner->position.x(), 1440 + 5490);
@@ -239,10 +246,12 @@ TEST_F(ClosingTablesTest, ShortItemRowsPackInIndexOrder) {
   EXPECT_EQ(CellAt(page, car, 1590), " ");
   EXPECT_EQ(CellAt(page, car, 9210), "X");
   EXPECT_EQ(CellAt(page, car, 10340), " ");
-  // The next printed row is the one right below.
+  // The next printed row is the one right below: rows a line and a quarter
+  // high, their text in the middle.
   const TextRun* amount = Find(page, "$2,500");
   ASSERT_TRUE(amount);
-  EXPECT_NEAR(amount->position.y() - car->position.y(), Advance(9, 100), 0.01);
+  EXPECT_NEAR(amount->position.y() - car->position.y(), 1.25 * H(9), 0.01);
+  EXPECT_NEAR(car->position.y() - Rules(page, 1440, kTableRight, 26)[1], H(9) / 8, 0.01);
   EXPECT_EQ(CellAt(page, amount, 1590), "X");
   EXPECT_EQ(CellAt(page, amount, 10340), "X");
   const TextRun* total = Find(page, " Total Assets ");
@@ -256,16 +265,28 @@ TEST_F(ClosingTablesTest, ShortItemRowsPackInIndexOrder) {
 TEST_F(ClosingTablesTest, ShortHeadingsAndContingentTotals) {
   values.FDLiabilityValues[33] = AffidavitValue::Of(3);
   const platform::Document doc = Draw(kShortForm, 3, 4);
-  // Three shaded boxes per table, five lines each, the third covering the overlap.
+  // Three shaded boxes per table, five lines high and an eighth of a line
+  // above and below them, the third covering the overlap; the text of each
+  // in a box of its own, an eighth of a line below the top.
+  const double height = 5 * Advance(9, 100) + H(9) / 4;
   for (const Page& page : doc.pages) {
-    std::vector<QRectF> boxes;
+    std::vector<QRectF> shades;
+    std::vector<const platform::ShadedTextBox*> texts;
     for (const auto& item : page.items)
-      if (const auto* b = std::get_if<platform::ShadedTextBox>(&item)) boxes.push_back(b->rect);
-    ASSERT_FALSE(boxes.empty());
-    for (std::size_t i = 0; i < boxes.size(); i += 3) {
-      EXPECT_EQ(boxes[i], QRectF(1440, boxes[i].top(), 6190, 5 * Advance(9, 100)));
-      EXPECT_EQ(boxes[i + 1].left(), 7630);
-      EXPECT_EQ(boxes[i + 2], QRectF(9010, boxes[i].top(), 2140, 5 * Advance(9, 100)));
+      if (const auto* b = std::get_if<platform::ShadedTextBox>(&item)) {
+        if (b->shaded) shades.push_back(b->rect);
+        if (!b->lines.empty()) texts.push_back(b);
+      }
+    ASSERT_FALSE(shades.empty());
+    ASSERT_EQ(texts.size(), shades.size());
+    for (std::size_t i = 0; i < shades.size(); i += 3) {
+      EXPECT_EQ(shades[i], QRectF(1440, shades[i].top(), 6190, height));
+      EXPECT_EQ(shades[i + 1].left(), 7630);
+      EXPECT_EQ(shades[i + 2], QRectF(9010, shades[i].top(), 2140, height));
+      for (std::size_t j = i; j < i + 3; ++j) {
+        EXPECT_FALSE(texts[j]->shaded);
+        EXPECT_EQ(texts[j]->rect.topLeft(), shades[j].topLeft() + QPointF(0, H(9) / 8));
+      }
     }
   }
   EXPECT_TRUE(Find(doc.pages[0], "   (Check correct column) "));
