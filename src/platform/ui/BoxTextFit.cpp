@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-#include "platform/ui/CaptionFit.h"
+#include "platform/Fonts.h"
 
 namespace platform::ui {
 
