@@ -1,12 +1,16 @@
 // Captions in their window's type: a caption that runs on in a leader of dots
-// keeps the type of the captions beside it, its leader cut at its box's edge.
-// As the program shows the windows after its start-up fit, on the screens it
-// is laid out for; type heights measured with Qt's font metrics.
+// keeps the type of the captions beside it, its leader cut at its box's edge;
+// a command button of the frame's bars that cannot show its caption on one
+// line breaks it, in the type of the buttons beside it. As the program shows
+// the windows after its start-up fit, on the screens it is laid out for; type
+// heights measured with Qt's font metrics.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -15,11 +19,13 @@
 #include "express/ui/Form1.h"
 #include "income/ui/IncomeWindow.h"
 #include "platform/Fonts.h"
+#include "platform/ui/ButtonPlus.h"
 #include "platform/ui/TabControl.h"
 #include "support/ui/Layout.h"
 #include "support/ui/ModalDriver.h"
 #include "support/ui/Pictures.h"
 #include "support/ui/ProgramFixture.h"
+#include "worksheet/ui/MDIForm1.h"
 
 namespace {
 
@@ -97,6 +103,47 @@ TEST_P(CaptionType, SelfEmployedCaptionsKeepTheirWindowsCaptionType) {
     QTest::mouseClick(claim ? Express().EnterClaimIncome : Express().EnterPayerIncome, Qt::LeftButton);
     EXPECT_TRUE(seen);
   }
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
+// The affidavit bar, shown by the Express screen's affidavit commands, and
+// the worksheet bar: every button's caption in the type of its neighbours,
+// shown whole within its button (broken between words where one line does
+// not hold it).
+TEST_P(CaptionType, FrameBarButtonsShowTheirCaptionsInOneType) {
+  auto& frame = *program.Find<worksheet::ui::MDIForm1>(QStringLiteral("MDIForm1"));
+  const auto check = [&](QWidget* bar) {
+    ASSERT_TRUE(bar->isVisible());
+    double tallest = 0;
+    const auto buttons = bar->findChildren<platform::ui::ButtonPlus*>();
+    for (const auto* b : buttons) tallest = std::max(tallest, TypeHeight(b));
+    for (const auto* b : buttons) {
+      SCOPED_TRACE(b->text().toStdString());
+      EXPECT_DOUBLE_EQ(TypeHeight(b), tallest);
+      // Within the area the button draws its caption in.
+      QStyleOptionButton option;
+      option.initFrom(b);
+      const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+      const QRect caption = b->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, b->DisplayedCaption());
+      EXPECT_LE(caption.width(), room.width()) << b->DisplayedCaption().toStdString();
+      EXPECT_LE(caption.height(), room.height()) << b->DisplayedCaption().toStdString();
+    }
+  };
+  ShowActive(Express());
+  QTest::mouseClick(Express().RunAffadavit, Qt::LeftButton);
+  ASSERT_TRUE(frame.isVisible());
+  frame.resize(int(GetParam().widthPx), int(GetParam().heightPx));
+  QCoreApplication::processEvents();
+  check(frame.Picture5);
+  if (GetParam().widthPx <= 1024) {
+    EXPECT_TRUE(testenv::SavePicture(frame.Picture5->grab().toImage(),
+                                     QStringLiteral("affidavit-bar-%1.png").arg(QString::fromStdString(SizeName(GetParam())))));
+  }
+  QTest::mouseClick(frame.Command4, Qt::LeftButton);  // Return To Express Form
+  ShowActive(Express());
+  QTest::mouseClick(Express().RunWaWs, Qt::LeftButton);
+  ASSERT_TRUE(frame.isVisible());
+  check(frame.Picture1);
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
 
