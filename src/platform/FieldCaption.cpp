@@ -101,7 +101,7 @@ Row RowCaption(const QRectF& box, std::span<const CaptionText> texts, std::span<
   if (!wording) return {number ? CleanCaption(number->text) : QString()};
   const QString words = WholeWording(*wording, texts, entries, slack);
   // A leader of dots leads to the first box of its row after it.
-  bool leader = wording->text.trimmed().endsWith(QStringLiteral("..."));
+  bool leader = LeaderStart(wording->text) < wording->text.size();
   for (const QRectF& other : entries)
     if (leader && other != box && OnOneRow(other, box) && other.left() > wording->rect.left() &&
         other.left() < box.left())
@@ -152,6 +152,16 @@ QString CleanCaption(const QString& text) {
   words = words.simplified();
   while (words.endsWith(u':') || words.endsWith(u',')) words = words.chopped(1).trimmed();
   return words;
+}
+
+qsizetype LeaderStart(const QString& text) {
+  qsizetype end = text.size();
+  while (end > 0 && text[end - 1].isSpace()) --end;
+  qsizetype start = end;
+  while (start > 0 && text[start - 1] == u'.') --start;
+  if (end - start < 3) return text.size();
+  while (start > 0 && text[start - 1].isSpace()) --start;
+  return start;
 }
 
 QString FieldCaption(const QRectF& box, std::span<const CaptionText> texts, std::span<const QRectF> entries) {

@@ -24,6 +24,12 @@ struct CaptionText {
 // leaders of dots, "&" marks, and a trailing colon or comma left out.
 QString CleanCaption(const QString& text);
 
+// Where the leader of dots that ends a caption begins (a run of three or more
+// periods, blanks after it and the blanks before it taken with it): the
+// caption's words are the text before it. The text's length when it ends in
+// no leader.
+qsizetype LeaderStart(const QString& text);
+
 // The caption of the entry at `box`:
 // - the text on its row to its left (the one most level with it, the nearest
 //   of those; a bare line number such as

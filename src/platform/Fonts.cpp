@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -23,6 +25,11 @@ bool RegisterTahomaIfMissing() {
   for (const char* path : {kWineTahoma, kWineTahomaBold})
     if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
   return IsFontInstalled("Tahoma");
+}
+
+double FittingPoints(double points, double smallestPoints, const std::function<bool(double points)>& fits) {
+  while (!fits(points) && points > smallestPoints) points = std::max(smallestPoints, points * 0.97);
+  return points;
 }
 
 }  // namespace platform

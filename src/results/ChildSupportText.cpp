@@ -90,16 +90,6 @@ void DrawCaseData(CaseVars& vars, TextCanvas& p) {
   p.PrintLine(QStringLiteral(" Manual Inc Adj = ") + vars.Results.ManualNetStateText);
 }
 
-// Picture1 and Picture4: each party's side of the calculation.
-void DrawObligations(const CaseVars& vars, ChildSupportPictures& pictures, double scaleFactorX) {
-  pictures.Picture1.Cls();
-  pictures.Picture4.Cls();
-  const double claimEdge = pictures.Picture1.Width() - 100 * scaleFactorX;
-  const double otherEdge = pictures.Picture4.Width() - 100 * scaleFactorX;
-  DrawRows(pictures.Picture1, ObligationRows(vars, Party::Claim, Layout::Screen), claimEdge);
-  DrawRows(pictures.Picture4, ObligationRows(vars, Party::Payer, Layout::Screen), otherEdge);
-}
-
 // The time shares of the shared-custody formula; empty texts when the nights
 // add up to nothing.
 std::pair<QString, QString> TimeShares(const casevars::ChildSupportVars& cs) {
@@ -114,7 +104,6 @@ void DrawTransfer(const CaseVars& vars, TextCanvas& p) {
   const casevars::ChildSupportVars& cs = vars.Support;
   const casevars::ExpressVars& ex = vars.Express;
   const double transfer = cs.MoChildSupportTransfer;
-  p.Cls();
   p.PrintText(QStringLiteral("Child Support Is ") + Dollars(transfer) + QStringLiteral(" Per Month"));
   if (transfer < 0) p.PrintText(QStringLiteral(". Paid By Claimant. "));
   else if (transfer > 0) p.PrintText(QStringLiteral(". Paid By Other Parent. "));
@@ -146,7 +135,6 @@ void DrawTransfer(const CaseVars& vars, TextCanvas& p) {
 
 void DrawBasicSupport(const CaseVars& vars, TextCanvas& p) {
   const casevars::ChildSupportVars& cs = vars.Support;
-  p.Cls();
   if (IsDualSplit(vars)) {
     p.PrintLine(QStringLiteral("     -Claimant's Family-"));
     p.PrintLine(" Basic Support: " + Dollars(cs.MoBasicObligation) + " /Month");
@@ -233,20 +221,31 @@ ChildSupportPictures::ChildSupportPictures()
       Picture2(3135, 1155, PictureFont()) {}
 
 void DrawChildSupportText(CaseVars& vars, ChildSupportPictures& pictures, double scaleFactorX) {
-  pictures.Picture3.Cls();
-  pictures.Picture7.Cls();
   SetFrameCaptions(vars, pictures);
+  // Each picture cleared and drawn whole, in smaller type where its figures need it.
+  const auto draw = [](TextCanvas& p, const std::function<void(TextCanvas&)>& text) {
+    DrawInFittingType(p, [&] {
+      p.Cls();
+      text(p);
+    });
+  };
   for (Party party : casevars::kParties) {
-    TextCanvas& column = party == Party::Claim ? pictures.Picture5 : pictures.Picture6;
-    column.Cls();
-    DrawRows(column, PartyColumnRows(vars, party, Layout::Screen), column.Width() - 200 * scaleFactorX);
+    // The party's column (Picture5, Picture6) and side of the calculation (Picture1, Picture4).
+    const bool claim = party == Party::Claim;
+    draw(claim ? pictures.Picture5 : pictures.Picture6, [&](TextCanvas& p) {
+      DrawRows(p, PartyColumnRows(vars, party, Layout::Screen), p.Width() - 200 * scaleFactorX);
+    });
+    draw(claim ? pictures.Picture1 : pictures.Picture4, [&](TextCanvas& p) {
+      DrawRows(p, ObligationRows(vars, party, Layout::Screen), p.Width() - 100 * scaleFactorX);
+    });
   }
-  DrawCaseData(vars, pictures.Picture7);
-  DrawObligations(vars, pictures, scaleFactorX);
-  DrawTransfer(vars, pictures.Picture3);
-  DrawBasicSupport(vars, pictures.Picture2);
-  DrawTiers(vars, pictures.Picture8);
-  DrawNotes(vars, pictures.Picture3);
+  draw(pictures.Picture7, [&](TextCanvas& p) { DrawCaseData(vars, p); });
+  draw(pictures.Picture3, [&](TextCanvas& p) {
+    DrawTransfer(vars, p);
+    DrawNotes(vars, p);
+  });
+  draw(pictures.Picture2, [&](TextCanvas& p) { DrawBasicSupport(vars, p); });
+  draw(pictures.Picture8, [&](TextCanvas& p) { DrawTiers(vars, p); });
 }
 
 std::function<void(CaseVars&)> ChildSupportTextHook(ChildSupportPictures& pictures,

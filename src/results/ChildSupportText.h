@@ -32,7 +32,9 @@ struct ChildSupportPictures {
 // Writes the results of the run in `vars` into the pictures and sets the
 // party frames' captions by custody ("NoMinors" leaves them). The value
 // columns end 200 x scaleFactorX twips inside the party pictures and
-// 100 x scaleFactorX inside the obligation pictures. Sets
+// 100 x scaleFactorX inside the obligation pictures. Each picture is drawn
+// in its own type, or in smaller type where a text would run past its edge or
+// a figure into its label (DrawInFittingType). Sets
 // `ManualNetStateText`. (The Express screen's ChildSupport field takes the
 // transfer from the run's outcome.)
 void DrawChildSupportText(casevars::CaseVars& vars, ChildSupportPictures& pictures,

@@ -3,7 +3,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+
+#include "platform/Fonts.h"
 
 namespace results {
 
@@ -17,6 +20,7 @@ const platform::TextMetrics& TextCanvas::Metrics() const {
 
 void TextCanvas::Cls() {
   runs_.clear();
+  crowded_ = false;
   x_ = 0;
   y_ = 0;
   Changed();
@@ -25,6 +29,18 @@ void TextCanvas::Cls() {
 void TextCanvas::PrintText(const QString& text) {
   if (!text.isEmpty()) {
     const platform::TextMetrics& m = Metrics();
+    qsizetype lead = 0;
+    while (lead < text.size() && text[lead] == u' ') ++lead;
+    qsizetype words = text.size();
+    while (words > lead && text[words - 1] == u' ') --words;
+    const double wordsEnd = x_ + m.width(text.left(words));
+    if (x_ < 0 || wordsEnd > width_) crowded_ = true;
+    if (!runs_.empty() && runs_.back().position.y() == y_) {
+      const platform::TextRun& before = runs_.back();
+      const bool goesOn = std::abs(x_ - (before.position.x() + before.size.width())) < 0.5;
+      if (!goesOn && x_ + m.width(text.left(lead)) - wordsEnd_ < m.width(QStringLiteral(" "))) crowded_ = true;
+    }
+    wordsEnd_ = wordsEnd;
     platform::TextRun run;
     run.text = text;
     run.font = font_;
@@ -101,6 +117,22 @@ QStringList TextCanvas::Lines() const {
   QStringList lines;
   for (const auto& [y, text] : byLine) lines << text;
   return lines;
+}
+
+void DrawInFittingType(TextCanvas& picture, const std::function<void()>& draw) {
+  const double own = picture.FontSize();
+  double drawn = 0;
+  const double points = platform::FittingPoints(own, own * kSmallestShare, [&](double size) {
+    picture.SetFontSize(size);
+    draw();
+    drawn = size;
+    return !picture.Crowded();
+  });
+  if (drawn != points) {
+    picture.SetFontSize(points);
+    draw();
+  }
+  picture.SetFontSize(own);
 }
 
 QString PrintedNumber(double value) {

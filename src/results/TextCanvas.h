@@ -48,6 +48,12 @@ class TextCanvas {
     if (points > 0) font_.size = points;
   }
 
+  // Whether a text drawn since Cls runs past the picture's edge, or one set at
+  // a place of its own (SetCurrentX, not going on where the text before it on
+  // its line ended) stands less than a blank's width after that text's words:
+  // a figure run into its label.
+  bool Crowded() const { return crowded_; }
+
   // The outer size; the window fitting scales it with the window.
   double Width() const { return width_; }
   double Height() const { return height_; }
@@ -76,9 +82,19 @@ class TextCanvas {
   double x_ = 0;
   double y_ = 0;
   std::vector<platform::TextRun> runs_;
+  double wordsEnd_ = 0;  // where the words of the last text end, its blanks after them left out
+  bool crowded_ = false;
   std::function<void()> changed_;
   mutable std::optional<platform::TextMetrics> metrics_;
 };
+
+// Draws a picture with `draw` (which clears it first) in the picture's type,
+// or, where a text would be crowded (Crowded), in smaller type in
+// FittingPoints' steps, down to kSmallestShare of the picture's type, so that
+// every figure stands whole and apart from its label. The picture keeps its
+// own type for the next drawing.
+inline constexpr double kSmallestShare = 6 / 8.25;
+void DrawInFittingType(TextCanvas& picture, const std::function<void()>& draw);
 
 // A number printed as it stands, the way the pictures show a count: a blank
 // where a plus sign would stand, or the minus sign (3 -> " 3", -2 -> "-2").

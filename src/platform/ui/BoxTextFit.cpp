@@ -14,7 +14,8 @@
 
 #include <cmath>
 
-#include "platform/ui/CaptionFit.h"
+#include "platform/FieldCaption.h"
+#include "platform/Fonts.h"
 
 namespace platform::ui {
 
@@ -54,7 +55,7 @@ BoxTextFit::BoxTextFit(QLineEdit* box)
   connect(box, &QLineEdit::textChanged, this, [this] { Apply(); });
   // Text set again unchanged moves the caret to its end without a change.
   connect(box, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
-    if (now != 0 && !applying_ && Alive() && box_->isVisible() && !Working() && !ShowsWhole()) {
+    if (now != 0 && !applying_ && Alive() && box_->isVisible() && !Working() && !ShowsAll()) {
       const QScopedValueRollback<bool> applying(applying_, true);
       box_->setCursorPosition(0);
     }
@@ -108,8 +109,12 @@ int BoxTextFit::Room() const {
   return contents.width() - 2 * kTextMargin;
 }
 
-bool BoxTextFit::Fits(double points, int stretch) const {
+QString BoxTextFit::WholeText() const {
   const QString text = box_->displayText();
+  return box_->isReadOnly() ? text.left(LeaderStart(text)) : text;
+}
+
+bool BoxTextFit::Fits(const QString& text, double points, int stretch) const {
   if (text.isEmpty()) return true;
   QFont font = font_;
   font.setPointSizeF(points);
@@ -122,7 +127,9 @@ bool BoxTextFit::Fits(double points, int stretch) const {
   return needed <= Room();
 }
 
-bool BoxTextFit::ShowsWhole() const { return Fits(box_->font().pointSizeF(), box_->font().stretch()); }
+bool BoxTextFit::ShowsWhole() const { return Fits(WholeText(), box_->font().pointSizeF(), box_->font().stretch()); }
+
+bool BoxTextFit::ShowsAll() const { return Fits(box_->displayText(), box_->font().pointSizeF(), box_->font().stretch()); }
 
 bool BoxTextFit::Alive() const { return qobject_cast<QLineEdit*>(static_cast<QObject*>(box_)) != nullptr; }
 
@@ -132,17 +139,18 @@ void BoxTextFit::Apply() {
   const bool working = Working();
   QFont shown = font_;
   if (!working) {
+    const QString whole = WholeText();
     shown.setPointSizeF(FittingPoints(font_.pointSizeF(), std::min(smallest_, font_.pointSizeF()),
-                                      [this](double points) { return Fits(points); }));
+                                      [&](double points) { return Fits(whole, points); }));
     for (const int stretch : kStretches) {
-      if (Fits(shown.pointSizeF(), shown.stretch())) break;
+      if (Fits(whole, shown.pointSizeF(), shown.stretch())) break;
       shown.setStretch(stretch);
     }
   }
   if (!(box_->font() == shown)) box_->setFont(shown);
   shownPoints_ = shown.pointSizeF();
   shownStretch_ = shown.stretch();
-  if (!working && box_->cursorPosition() != 0 && !Fits(shown.pointSizeF(), shown.stretch()))
+  if (!working && box_->cursorPosition() != 0 && !Fits(box_->displayText(), shown.pointSizeF(), shown.stretch()))
     box_->setCursorPosition(0);
 }
 

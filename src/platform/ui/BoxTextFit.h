@@ -20,7 +20,10 @@ namespace platform::ui {
 //   fitted with, as every font of the window is); at that size a text still
 //   too wide is set narrower (condensed, kStretches) until it fits; a text
 //   that even the narrowest cannot hold shows its start (the caret at 0, also
-//   when the program sets the text again or moves the caret).
+//   when the program sets the text again or moves the caret);
+// - a caption in a box the user cannot write in that runs on in a leader of
+//   dots is fitted by its words alone: it keeps the box's size while they
+//   fit, its leader cut at the box's edge (shown from its start).
 // The box's own size is the control's FontSize (Form.h): the fitting, sheet
 // size and font commands read and set that size, never the smaller one
 // shown. A font set on the box directly keeps the box's size when it has
@@ -54,7 +57,8 @@ class BoxTextFit : public QObject {
   // fitting that shrinks the window's fonts by it lowers this one with them.
   double SmallestPoints() const { return smallest_; }
   void SetSmallestPoints(double points);
-  // Whether the box shows its whole text at the size it now shows.
+  // Whether the box shows its whole text at the size it now shows (a
+  // caption's words, its leader left out: WholeText).
   bool ShowsWhole() const;
 
  protected:
@@ -69,9 +73,15 @@ class BoxTextFit : public QObject {
   // Whether the user works in the box: it has its window's focus, or a key
   // is being pressed in it.
   bool Working() const;
-  // The width the box gives its text; whether the text fits it at `points`.
+  // What the box shows whole: its text, or, in a box the user cannot write
+  // in, the words of a caption that runs on in a leader of dots
+  // (platform::LeaderStart), the leader shown as far as the box takes it.
+  QString WholeText() const;
+  // Whether it shows all of its text, the leader too.
+  bool ShowsAll() const;
+  // The width the box gives its text; whether `text` fits it at `points`.
   int Room() const;
-  bool Fits(double points, int stretch = QFont::AnyStretch) const;
+  bool Fits(const QString& text, double points, int stretch = QFont::AnyStretch) const;
   // Shows the text as the rule above says.
   void Apply();
 

@@ -43,11 +43,6 @@ bool CaptionWhole(QWidget* control) {
 
 }  // namespace
 
-double FittingPoints(double points, double smallestPoints, const std::function<bool(double points)>& fits) {
-  while (!fits(points) && points > smallestPoints) points = std::max(smallestPoints, points * 0.97);
-  return points;
-}
-
 void FitCaptionFont(QWidget* control, double smallestPoints) {
   if (!control) return;
   QFont font = control->font();

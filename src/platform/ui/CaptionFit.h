@@ -2,8 +2,9 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <vector>
+
+#include "platform/Fonts.h"
 
 namespace platform::ui {
 
@@ -15,10 +16,5 @@ namespace platform::ui {
 // a sheet is scaled or given another face, so no caption is cut.
 void FitCaptionFont(QWidget* control, double smallestPoints = 5);
 void FitCaptionFonts(const std::vector<QWidget*>& controls, double smallestPoints = 5);
-
-// The steps a text is set smaller in until it fits: from `points` down by 3%
-// a step to the first size at which `fits` holds, or `smallestPoints`.
-// FitCaptionFont takes them for captions, BoxTextFit for the texts of boxes.
-double FittingPoints(double points, double smallestPoints, const std::function<bool(double points)>& fits);
 
 }  // namespace platform::ui

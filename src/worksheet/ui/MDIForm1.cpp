@@ -1,7 +1,6 @@
 #include "worksheet/ui/MDIForm1.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -188,17 +187,8 @@ void MDIForm1::FitFrame(const shell::ScreenFactors& factors) {
     platform::ui::Place(c, g.left, g.top, g.width, g.height);
     shell::ApplyButtonScheme(c);
   }
-  // A caption wider than its button is set smaller until it fits (6 points at least).
-  for (QWidget* c : Controls()) {
-    auto* b = qobject_cast<platform::ui::ButtonPlus*>(c);
-    if (!b) continue;
-    const int room = b->width() - 8;
-    double points = platform::ui::FontSize(b);
-    while (points > 6 && QFontMetrics(b->font()).horizontalAdvance(b->text()) > room) {
-      points = std::max(6.0, points - 0.25);
-      platform::ui::SetFontSize(b, points);
-    }
-  }
+  // A caption wider than its button is broken between words (ButtonPlus), in
+  // the type of the buttons beside it.
   LayoutSheetArea();
 }
 

@@ -35,7 +35,9 @@
 #include "prefs/Preferences.h"
 #include "income/ui/AmountBox.h"
 #include "income/ui/IncomeWindow.h"
+#include "platform/document/TextMetrics.h"
 #include "results/ui/Form5.h"
+#include "results/ui/PictureBox.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -132,6 +134,29 @@ struct WholeFigures : ProgramFixture {
   static int TabPages(platform::ui::Form& window) { return Tabs(window) ? Tabs(window)->Tabs() : 0; }
   static void ShowTabPage(platform::ui::Form& window, int page) {
     if (Tabs(window)) Tabs(window)->SetTab(page);
+  }
+  express::Form1& Express() { return *program.Find<express::Form1>(QStringLiteral("Form1")); }
+  // A custodial case of two children that the runs and the transfers take,
+  // both parties earning `earned` a year, typed as the user types it.
+  void TypeCase(const QString& earned) {
+    for (const char* name : {"Form13", "Form14"}) {
+      auto& income = *program.Find<income::IncomeWindow>(QLatin1String(name));
+      ShowActive(income);
+      TypeOver(income.Box("Earned"), earned);
+      ASSERT_TRUE(income.Form_Unload());  // the user closes the window
+    }
+    express::Form1& e = Express();
+    ShowActive(e);
+    const std::pair<QLineEdit*, const char*> entries[] = {
+        {e.ClaimantName, "Smith v. Smith"}, {e.NumChild, "2"}, {e.MinChild, "2"}, {e.ClaimDepend17, "1"},
+        {e.PayerDepend17, "1"}, {e.ClaimNumCare, "0"}, {e.OtherNumCare, "0"}, {e.ClaimDayCare, "0"},
+        {e.OtherDayCare, "0"}, {e.ClaimHealthCare, "0"}, {e.OtherHealthCare, "0"}, {e.ClaimSpecial, "0"},
+        {e.OtherSpecial, "0"}, {e.ClaimAge, "44"}, {e.YrsMarriage, "15"}, {e.EdSkillScore, "9"}};
+    for (const auto& [box, text] : entries) TypeOver(box, QLatin1String(text));
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             e.CustodialOption, e.CharOption[0], e.ClaimFiling[0], e.PayerFiling[1]})
+      QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    e.NumChild->setFocus();
   }
   QStringList Prompts() const {
     QStringList prompts;
@@ -331,7 +356,6 @@ class WrittenFigures : public ::testing::TestWithParam<const char*>, public Whol
     prefs::MonAdj.write(QString::fromLatin1(GetParam()));
     Start(shell::ScreenInfo{1024, 768, 15, 15});
   }
-  express::Form1& Express() { return *program.Find<express::Form1>(QStringLiteral("Form1")); }
   platform::ui::Form& Window(const char* name) { return *program.Load<platform::ui::Form>(QString::fromLatin1(name)); }
   worksheet::ui::Form9& Worksheet() { return *program.Find<worksheet::ui::Form9>(QStringLiteral("Form9")); }
   QString Scratch(const char* name) const { return QDir(testenv::scratchFolder()).filePath(QLatin1String(name)); }
@@ -355,28 +379,6 @@ class WrittenFigures : public ::testing::TestWithParam<const char*>, public Whol
         TypeOver(box, text);
     }
     QTest::mouseClick(Frame().Return, Qt::LeftButton);
-  }
-  // A custodial case of two children that the runs and the transfers take,
-  // both parties earning `earned` a year, typed as the user types it.
-  void TypeCase(const QString& earned) {
-    for (const char* name : {"Form13", "Form14"}) {
-      auto& income = *program.Find<income::IncomeWindow>(QLatin1String(name));
-      ShowActive(income);
-      TypeOver(income.Box("Earned"), earned);
-      ASSERT_TRUE(income.Form_Unload());  // the user closes the window
-    }
-    express::Form1& e = Express();
-    ShowActive(e);
-    const std::pair<QLineEdit*, const char*> entries[] = {
-        {e.ClaimantName, "Smith v. Smith"}, {e.NumChild, "2"}, {e.MinChild, "2"}, {e.ClaimDepend17, "1"},
-        {e.PayerDepend17, "1"}, {e.ClaimNumCare, "0"}, {e.OtherNumCare, "0"}, {e.ClaimDayCare, "0"},
-        {e.OtherDayCare, "0"}, {e.ClaimHealthCare, "0"}, {e.OtherHealthCare, "0"}, {e.ClaimSpecial, "0"},
-        {e.OtherSpecial, "0"}, {e.ClaimAge, "44"}, {e.YrsMarriage, "15"}, {e.EdSkillScore, "9"}};
-    for (const auto& [box, text] : entries) TypeOver(box, QLatin1String(text));
-    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
-             e.CustodialOption, e.CharOption[0], e.ClaimFiling[0], e.PayerFiling[1]})
-      QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    e.NumChild->setFocus();
   }
   void SaveAs(const QString& path) {
     dialogs.AnswerSaveDialog(path);
@@ -513,9 +515,157 @@ TEST_P(WrittenFigures, TheRunsShowEveryFigureWhole) {
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
 
+// The child support result window's panels: every figure whole within its
+// panel and a blank's width at least apart from the words before it, in
+// smaller type in that panel where need be; short figures in the panel's own
+// type. On the screens the program is laid out for, and at monitor
+// adjustment 0.8.
+struct PanelScreen {
+  shell::ScreenInfo screen;
+  const char* monAdj;
+};
+void PrintTo(const PanelScreen& s, std::ostream* out) { *out << int(s.screen.widthPx) << " " << s.monAdj; }
+
+class ResultPanels : public ::testing::TestWithParam<PanelScreen>, public WholeFigures {
+ protected:
+  static void SetUpTestSuite() { platform::RegisterTahomaIfMissing(); }
+  void SetUp() override {
+    prefs::MonAdj.write(QString::fromLatin1(GetParam().monAdj));
+    Start(GetParam().screen);
+  }
+  // The Express screen's Run Child Support Calculation: the result window shown.
+  results::ui::Form5* Run() {
+    ShowActive(Express());
+    QTest::mouseClick(Express().ChildSupportButton, Qt::LeftButton);
+    auto* result = program.Find<results::ui::Form5>(QStringLiteral("Form5"));
+    if (!result || !result->isVisible()) return nullptr;
+    ShowActive(*result);
+    result->ReturnToDataCommand->setFocus();
+    return result;
+  }
+  static std::vector<results::ui::PictureBox*> Panels(results::ui::Form5& window) {
+    std::vector<results::ui::PictureBox*> panels;
+    for (auto* p : window.findChildren<results::ui::PictureBox*>())
+      if (p->isVisibleTo(&window) && p->Canvas()) panels.push_back(p);
+    return panels;
+  }
+  // A panel's texts that run past its edge, and figures set less than a
+  // blank's width after the words before them (a text placed, not one
+  // going on where the one before it ended), measured as the panel draws them.
+  static QStringList Crowded(results::ui::Form5& window) {
+    QStringList crowded;
+    const double twips = window.TwipsPerPixelX();
+    for (results::ui::PictureBox* p : Panels(window)) {
+      const QRect inside = p->contentsRect();
+      const std::vector<platform::TextRun>& runs = p->Canvas()->Runs();
+      const auto metrics = [](const platform::TextRun& r) {
+        return QFontMetricsF(platform::QtFontFor(r.font), platform::TwipPaintDevice());
+      };
+      const auto wordsEnd = [&](const platform::TextRun& r) {
+        QString words = r.text;
+        while (words.endsWith(u' ')) words.chop(1);
+        return r.position.x() + metrics(r).horizontalAdvance(words);
+      };
+      for (size_t i = 0; i < runs.size(); ++i) {
+        const platform::TextRun& r = runs[i];
+        const QString where = QStringLiteral("%1 \"%2\"").arg(p->objectName(), r.text);
+        if (r.position.x() < 0 || wordsEnd(r) > inside.width() * twips)
+          crowded << QStringLiteral("%1 runs from %2 to %3 of %4 twips").arg(where).arg(r.position.x())
+                         .arg(wordsEnd(r)).arg(inside.width() * twips);
+        if (r.position.y() + r.size.height() > inside.height() * twips)
+          crowded << QStringLiteral("%1 runs past the foot").arg(where);
+        if (i == 0 || runs[i - 1].position.y() != r.position.y()) continue;
+        const platform::TextRun& before = runs[i - 1];
+        const double goesOn = before.position.x() + metrics(before).horizontalAdvance(before.text);
+        if (std::abs(r.position.x() - goesOn) < 0.5) continue;
+        qsizetype blanks = 0;
+        while (blanks < r.text.size() && r.text[blanks] == u' ') ++blanks;
+        const double gap = r.position.x() + metrics(r).horizontalAdvance(r.text.left(blanks)) - wordsEnd(before);
+        if (gap < metrics(r).horizontalAdvance(QStringLiteral(" ")))
+          crowded << QStringLiteral("%1 stands %2 twips after \"%3\"").arg(where).arg(gap).arg(before.text);
+      }
+    }
+    return crowded;
+  }
+  // Panels showing a text in smaller type than their own.
+  static QStringList Smaller(results::ui::Form5& window) {
+    QStringList smaller;
+    for (results::ui::PictureBox* p : Panels(window))
+      for (const platform::TextRun& r : p->Canvas()->Runs())
+        if (r.font.size < platform::ui::FontSize(p) - 1e-6)
+          smaller << QStringLiteral("%1 \"%2\" in %3 points, its own %4").arg(p->objectName(), r.text)
+                         .arg(r.font.size).arg(platform::ui::FontSize(p));
+    return smaller;
+  }
+  QString PictureName(const char* figures) const {
+    const PanelScreen& s = GetParam();
+    return QStringLiteral("child-support-result-%1-%2x%3%4.png")
+        .arg(QLatin1String(figures)).arg(int(s.screen.widthPx)).arg(int(s.screen.heightPx))
+        .arg(QLatin1String(s.monAdj) == QLatin1String("1") ? QString() : QStringLiteral("-monitor-") + QLatin1String(s.monAdj));
+  }
+  // What the panels show, the tiers too.
+  QStringList Shown(results::ui::Form5& window) {
+    QStringList wrong = Crowded(window);
+    QTest::mouseClick(window.ButtonPlus1, Qt::LeftButton);  // Show/Hide Tier
+    wrong << Crowded(window);
+    QTest::mouseClick(window.ButtonPlus1, Qt::LeftButton);
+    wrong.removeDuplicates();
+    return wrong;
+  }
+};
+
+TEST_P(ResultPanels, EveryFigureIsWholeAndApartFromItsLabel) {
+  TypeCase(QStringLiteral("12000"));
+  results::ui::Form5* result = Run();
+  ASSERT_NE(result, nullptr) << dialogs.Failures().join("\n").toStdString();
+  for (const QString& wrong : Shown(*result) + Smaller(*result)) ADD_FAILURE() << "short figures: " << wrong.toStdString();
+  QTest::mouseClick(result->ReturnToDataCommand, Qt::LeftButton);
+
+  // A month's day care at the limit.
+  TypeOver(Express().ClaimNumCare, QStringLiteral("1"));
+  TypeOver(Express().ClaimDayCare, kLargestTyped);
+  result = Run();
+  ASSERT_NE(result, nullptr) << dialogs.Failures().join("\n").toStdString();
+  EXPECT_TRUE(result->Picture2->Canvas()->Lines().join(u'|').contains(QStringLiteral("$999,999,999,999")))
+      << result->Picture2->Canvas()->Lines().join(u'|').toStdString();
+  for (const QString& wrong : Shown(*result)) ADD_FAILURE() << "day care: " << wrong.toStdString();
+  if (GetParam().screen.widthPx == 1024) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(testenv::SavePicture(result->grab().toImage(), PictureName("day-care")));
+  }
+  QTest::mouseClick(result->ReturnToDataCommand, Qt::LeftButton);
+
+  // Every figure at the limit: the incomes and the costs.
+  TypeCase(kLargestTyped);
+  express::Form1& e = Express();
+  TypeOver(e.ClaimNumCare, QStringLiteral("1"));  // the children live with the claimant
+  for (QLineEdit* cost : {e.ClaimDayCare, e.ClaimHealthCare, e.OtherHealthCare, e.ClaimSpecial, e.OtherSpecial})
+    TypeOver(cost, kLargestTyped);
+  result = Run();
+  ASSERT_NE(result, nullptr) << dialogs.Failures().join("\n").toStdString();
+  for (const QString& wrong : Shown(*result)) ADD_FAILURE() << "every figure at the limit: " << wrong.toStdString();
+  QTest::mouseClick(result->ReturnToDataCommand, Qt::LeftButton);
+
+  // Short figures again: the panels' own type.
+  TypeCase(QStringLiteral("12000"));
+  result = Run();
+  ASSERT_NE(result, nullptr) << dialogs.Failures().join("\n").toStdString();
+  for (const QString& wrong : Shown(*result) + Smaller(*result)) ADD_FAILURE() << "short again: " << wrong.toStdString();
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WholeFiguresOnSheets, Screens(), ScreenName);
 INSTANTIATE_TEST_SUITE_P(Screens, WholeFiguresOnScreens, testenv::LayoutScreens(), testenv::ScreenName);
 INSTANTIATE_TEST_SUITE_P(MonitorAdjustments, WrittenFigures, ::testing::Values("1", "0.8"),
                          [](const auto& info) { return info.index == 0 ? "AtFullSize" : "AtEightTenths"; });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ResultPanels,
+    ::testing::Values(PanelScreen{{800, 600, 15, 15}, "1"}, PanelScreen{{1024, 768, 15, 15}, "1"},
+                      PanelScreen{{1920, 1080, 15, 15}, "1"}, PanelScreen{{1024, 768, 15, 15}, "0.8"}),
+    [](const auto& info) {
+      const PanelScreen& s = info.param;
+      return "At" + std::to_string(int(s.screen.widthPx)) + "x" + std::to_string(int(s.screen.heightPx)) +
+             (std::string(s.monAdj) == "1" ? "" : "AtEightTenths");
+    });
 
 }  // namespace

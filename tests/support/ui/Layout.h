@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "platform/AmountLimit.h"
+#include "platform/FieldCaption.h"
 #include "platform/ui/BoxTextFit.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/Form.h"
@@ -75,14 +76,21 @@ inline int TextRoom(const QLineEdit* box) {
   const QMargins margins = box->textMargins();
   return box->contentsRect().width() - 2 * frame - margins.left() - margins.right() - 4;
 }
+// What a text box shows whole: its text, or the words of a caption in a box
+// the user cannot write in that runs on in a leader of dots, the leader cut
+// at the box's edge.
+inline QString WholeText(const QLineEdit* box) {
+  return box->isReadOnly() ? box->text().left(platform::LeaderStart(box->text())) : box->text();
+}
 // Whether a text box shows its whole text in the type it shows it in.
 inline bool ShowsWhole(const QLineEdit* box) {
-  return QFontMetrics(box->font()).horizontalAdvance(box->text()) + 1 <= TextRoom(box);
+  return QFontMetrics(box->font()).horizontalAdvance(WholeText(box)) + 1 <= TextRoom(box);
 }
 
 // The text boxes of a window that show a figure or text cut. A box the user
 // does not work in shows its text whole within its contents (the frame and
-// the margins either side of the text less), in smaller type where need be,
+// the margins either side of the text less; a caption's words, from its
+// start, where its leader runs on past the edge), in smaller type where need be,
 // or, in the smallest type, a text that is no figure from its start (a figure
 // is set narrower at that size and shown whole); the box with the focus shows its
 // text at the box's own size.
@@ -98,7 +106,7 @@ inline QStringList CutTexts(const platform::ui::Form& window) {
         cut << QStringLiteral("%1 has the focus in %2 points, not its own %3").arg(name).arg(points).arg(platform::ui::FontSize(box));
       continue;
     }
-    if (ShowsWhole(box)) continue;
+    if (ShowsWhole(box) && (WholeText(box) == box->text() || box->cursorPosition() == 0)) continue;
     // Only a text that is no figure may show just its start.
     if (points <= platform::ui::BoxTextFit::kSmallestPoints && box->cursorPosition() == 0 &&
         !platform::ReadAmount(box->text()).isNumber())
@@ -124,7 +132,7 @@ inline QStringList NeedlesslySmall(const platform::ui::Form& window) {
     own.setStretch(QFont::AnyStretch);
     if (box->font().pointSizeF() == own.pointSizeF() && box->font().stretch() == own.stretch()) continue;
     const QFontMetrics fm(own);
-    const int needed = fm.horizontalAdvance(box->text()) + 2 + std::max(0, -fm.minLeftBearing()) +
+    const int needed = fm.horizontalAdvance(WholeText(box)) + 2 + std::max(0, -fm.minLeftBearing()) +
                        std::max(0, -fm.minRightBearing());
     if (needed + 1 <= TextRoom(box))
       small << QStringLiteral("%1 \"%2\" is shown in %3 points (width %4); at its own %5 it needs %6 px of %7")

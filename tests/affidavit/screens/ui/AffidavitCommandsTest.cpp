@@ -375,10 +375,15 @@ TEST_F(AffidavitCommandsTest, PagesStandInTheFrameWithTheirOwnBarAndMenus) {
   ASSERT_EQ(menus.size(), 4);
   EXPECT_EQ(menus[0]->text(), "     File");
   // Only the bar of the window shown is visible, at the top, and nothing of
-  // the other bar shows below the scrolled area.
+  // the other bar shows below the scrolled area. Each caption stands within
+  // its button, broken between words where one line does not hold it.
   for (platform::ui::ButtonPlus* b : {frame.ClearFinDec, frame.Command3, frame.Command2, frame.Command4,
-                                      frame.CalculateFD, frame.EstimateTaxes})
-    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width() - 8) << b->text().toStdString();
+                                      frame.CalculateFD, frame.EstimateTaxes}) {
+    const QStringList lines = b->DisplayedCaption().split(u'\n');
+    for (const QString& line : lines)
+      EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(line), b->width() - 8) << line.toStdString();
+    EXPECT_LE(lines.size() * QFontMetrics(b->font()).lineSpacing(), b->height()) << b->text().toStdString();
+  }
   const QRect area = frame.Sheet->geometry();
   EXPECT_EQ(area.top(), frame.Picture5->geometry().bottom() + 1);
   EXPECT_EQ(area.bottom(), frame.Client()->height() - 1);
