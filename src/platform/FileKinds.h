@@ -19,10 +19,10 @@ struct FileKind {
   QStringView iconName;  // the desktop theme's icon for it
 };
 
-inline constexpr FileKind kCaseDataFile{u"PVX", u"Kelvane_2026 Files|*.PVX;*.pvx", u"Kelvane 2026 Case Data File",
+inline constexpr FileKind kCaseDataFile{u"PVX", u"Kelvane_2026 Files|*.PVX;*.pvx", u"Case Data File",
                                         u"x-office-document"};
 inline constexpr FileKind kAffidavitDataFile{u"FIN", u"Kelvane 2026 Financial Affidavit|*.FIN;*.fin",
-                                             u"Kelvane 2026 Financial Affidavit Data File", u"x-office-document"};
+                                             u"Affidavit Data File", u"x-office-document"};
 inline constexpr FileKind kPdfFile{u"pdf", u"Portable Document File (PDF)|*.pdf", u"PDF Document", u"application-pdf"};
 inline constexpr std::array<const FileKind*, 3> kFileKinds{&kCaseDataFile, &kAffidavitDataFile, &kPdfFile};
 

@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QFontComboBox>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -17,7 +18,9 @@
 #include <QPrintDialog>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/ColorValue.h"
@@ -61,9 +64,9 @@ struct MisnamedFiles {
       {"CaseH", kPdfBytes, QMimeDatabase().mimeTypeForFile("CaseH", QMimeDatabase::MatchExtension).comment()},
       {"Letter.pdf", kLetter, "PDF Document"},
       {"ORDER.PDF", kLetter, "PDF Document"},
-      {"Smith.PVX", kPdfBytes, "Kelvane 2026 Case Data File"},
-      {"jones.pvx", kLetter, "Kelvane 2026 Case Data File"},
-      {"Smith.Fin", kLetter, "Kelvane 2026 Financial Affidavit Data File"},
+      {"Smith.PVX", kPdfBytes, "Case Data File"},
+      {"jones.pvx", kLetter, "Case Data File"},
+      {"Smith.Fin", kLetter, "Affidavit Data File"},
   };
 
   MisnamedFiles() {
@@ -284,12 +287,22 @@ TEST(QtDialogs, EveryFileDialogTypesAFileByItsNameWithoutReadingIt) {
     SCOPED_TRACE(c.dialog);
     ui::QtDialogs shown;
     QStringList listed;
+    int typeColumn = 0, longestType = 0;
     testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
       listed = files.ListedIn(d);
+      if (auto* details = d.findChild<QTreeView*>("treeView")) {
+        typeColumn = details->header()->sectionSize(2);
+        for (const QString& type : files.ByName())
+          longestType = std::max(longestType, details->fontMetrics().horizontalAdvance(type));
+      }
       d.reject();
     });
     c.show(shown);
     EXPECT_EQ(listed.join(" | ").toStdString(), files.ByName().join(" | ").toStdString());
+    // The file dialogs' detail view shows the program's kinds by their names whole.
+    if (std::string(c.dialog) != "folder picker") {
+      EXPECT_GT(typeColumn, longestType);
+    }
   }
 }
 
