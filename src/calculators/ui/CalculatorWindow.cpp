@@ -107,8 +107,8 @@ std::int16_t CalculatorWindow::ReportEntryCheck(const EntryCheck& check) {
   QWidget* field = Control(check.field);
   if (field) field->setFocus();
   platform::ui::Beep();
-  program_.Dialogs.ShowMessageBox(check.namesNoBox ? platform::ui::NamedEntryMessage(field, check.message) : check.message,
-                                  platform::kBoxOk, QStringLiteral("Entry Error"));
+  const QString message = check.namesNoBox ? platform::ui::NamedEntryMessage(field, check.message) : check.message;
+  program_.Dialogs.ShowMessageBox(message, platform::kBoxOk, QStringLiteral("Entry Error"));
   return check.result;
 }
 

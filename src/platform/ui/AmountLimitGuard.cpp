@@ -61,7 +61,8 @@ bool AmountLimitGuard::HoldsRefusedEntry() const {
 void AmountLimitGuard::SetPlace(std::function<QString()> place) { place_ = std::move(place); }
 
 void AmountLimitGuard::Tell(const QString& message) const {
-  if (dialogs_) dialogs_->ShowMessageBox(PlacedMessage(Place(), message), kBoxOk, QString::fromLatin1(kEntryErrorTitle));
+  if (!dialogs_) return;
+  dialogs_->ShowMessageBox(PlacedMessage(Place(), message), kBoxOk, QString::fromLatin1(kEntryErrorTitle));
 }
 
 void AmountLimitGuard::Refuse() {

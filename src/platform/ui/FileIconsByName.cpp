@@ -18,7 +18,8 @@ QMimeType TypeOfName(const QFileInfo& info) {
 QIcon FileIconsByName::icon(const QFileInfo& info) const {
   if (info.isRoot()) return icon(Drive);
   if (info.isDir()) return icon(Folder);
-  if (const FileKind* kind = FileKindOf(info.fileName())) return QIcon::fromTheme(kind->iconName.toString(), icon(File));
+  if (const FileKind* kind = FileKindOf(info.fileName()))
+    return QIcon::fromTheme(kind->iconName.toString(), icon(File));
   const QMimeType type = TypeOfName(info);
   return QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), icon(File)));
 }
