@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian 12 machine, builds, and then
 #   run   starts the program
-#   test  runs every test (under the sanitizers) and prints the benchmark figures
+#   test  checks that every file includes what it uses, runs every test (under
+#         the sanitizers) and prints the benchmark figures
 # JOBS=n sets how many compilers and tests run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,10 @@ case "${1:-run}" in
   test)
     cmake --preset test >/dev/null
     cmake --build --preset test -j "$jobs"
+    # Every file includes what it uses: each source and header compiled
+    # without the precompiled headers (objects only, through ccache).
+    cmake --preset includes >/dev/null
+    cmake --build --preset includes -j "$jobs"
     ctest --preset test -j "$jobs"
     cmake --preset app >/dev/null
     cmake --build --preset app -j "$jobs"

@@ -1,5 +1,7 @@
 #include "calculators/AmountEntry.h"
 
+#include "platform/AmountLimit.h"
+
 namespace calculators {
 
 void FilterAmountKey(std::int16_t& keyAscii) {
@@ -29,6 +31,10 @@ QString RemoveAmountChars(const QString& text) {
 
 EntryCheck EntryCheck::Refuse(const char* message, const char* field) {
   return EntryCheck{1, QString::fromLatin1(message), QString::fromLatin1(field)};
+}
+
+EntryCheck EntryCheck::TooLarge(const char* field) {
+  return EntryCheck{1, platform::AmountTooLargeMessage(), QString::fromLatin1(field), true};
 }
 
 }  // namespace calculators

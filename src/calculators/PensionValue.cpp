@@ -79,7 +79,7 @@ EntryCheck CheckPensionEntries(const PensionEntries& e, PensionInputs& in) {
   if (!platform::IsNumeric(amount))
     return EntryCheck::Refuse("Please ReEnter The Gross Pension Amount Per Month", "PensionAmount");
   if (!platform::WithinAmountLimit(platform::Val(amount)))
-    return EntryCheck{1, platform::AmountTooLargeMessage(), QStringLiteral("PensionAmount")};
+    return EntryCheck::TooLarge("PensionAmount");
   in.PensionMoAmount = platform::Val(amount);
   if (!InRange(e.DiscountRate, 0, 1, false))
     return EntryCheck::Refuse(kPensionDiscountRateMessage, "DiscountRate");

@@ -92,7 +92,7 @@ EntryCheck Check72tEntries(const Withdrawal72tEntries& e, Withdrawal72tInputs& i
   if (!(Numeric(balance) && platform::Val(balance) > 0))
     return EntryCheck::Refuse("Please ReEnter The Current IRA Amount", "IRAAmount");
   if (!platform::WithinAmountLimit(platform::Val(balance)))
-    return EntryCheck{1, platform::AmountTooLargeMessage(), QStringLiteral("IRAAmount")};
+    return EntryCheck::TooLarge("IRAAmount");
   in.IraBalance = platform::Val(balance);
 
   // The rate as it is held: one that holds as 0 is refused as 0 is.

@@ -7,6 +7,7 @@
 #include "platform/AmountLimit.h"
 #include "platform/AnsiText.h"
 #include "platform/Dialogs.h"
+#include "platform/FileKinds.h"
 #include "platform/TextHelpers.h"
 #include "prefs/FileFolders.h"
 
@@ -27,8 +28,8 @@ void RememberFolder(CaseFileSession& session, const QString& path) {
 
 platform::FileRequest CaseFileRequest(CaseFileSession& session) {
   platform::FileRequest request;
-  request.filter = QStringLiteral("Kelvane_2026 Files|*.PVX;*.pvx");
-  request.defaultExtension = QStringLiteral("PVX");
+  request.filter = platform::kCaseDataFile.filter.toString();
+  request.defaultExtension = platform::kCaseDataFile.suffix.toString();
   request.initialFolder = prefs::DialogStartFolder(session.dataFolder);
   return request;
 }

@@ -52,9 +52,13 @@ QString RefusalMessage(const AmountReading& reading) {
   return NotANumberMessage();
 }
 
+QString PlacedMessage(const QString& place, const QString& message) {
+  return place.isEmpty() ? message : QStringLiteral("%1: %2").arg(place, message);
+}
+
 QString RefusalMessage(const AmountReading& reading, const QString& place) {
   if (!reading.refused()) return {};
-  return QStringLiteral("%1: %2").arg(place, RefusalMessage(reading));
+  return PlacedMessage(place, RefusalMessage(reading));
 }
 
 }  // namespace platform

@@ -54,9 +54,14 @@ struct AmountReading {
 };
 AmountReading ReadAmount(QStringView text, AmountSign sign = AmountSign::MayBeNegative);
 
+// An entry message naming where the entry stands, the one way every entry
+// message names its box: "<place>: <message>"; the message alone when the
+// place is empty.
+QString PlacedMessage(const QString& place, const QString& message);
+
 // The entry message for a refused reading (AmountTooLargeMessage,
 // NegativeAmountMessage, NotANumberMessage); empty when it is not refused.
-// With `place`, the message names where the entry stands: "<place>: <message>".
+// With `place`, the message names where the entry stands (PlacedMessage).
 QString RefusalMessage(const AmountReading& reading);
 QString RefusalMessage(const AmountReading& reading, const QString& place);
 

@@ -57,7 +57,9 @@ bool AdjustIncome(Party party, casevars::ResultsVars& results, const NetIncomeSe
   }
   if (!platform::WithinAmountLimit(platform::Val(text))) {
     if (services.focusNetBox) services.focusNetBox(party);
-    services.dialogs.ShowMessageBox(platform::AmountTooLargeMessage(), platform::kBoxOk, kEntryError);
+    const QString place = services.netBoxPlace ? services.netBoxPlace(party) : QString();
+    services.dialogs.ShowMessageBox(platform::PlacedMessage(place, platform::AmountTooLargeMessage()),
+                                    platform::kBoxOk, kEntryError);
     return false;
   }
   if (platform::Val(text) < 0) {

@@ -28,8 +28,10 @@ struct NetIncomeServices {
   // 3, with FDTaxCheckMode set to 0); each returns 1 when it found an error
   // that stops, after showing its message.
   std::vector<std::function<std::int16_t()>> entryChecks{};
-  // The party's net income box: its text, emptying it, the focus to it.
+  // The party's net income box: its text, where it stands as messages name
+  // it (the amount limit's message names it so), emptying it, the focus to it.
   std::function<QString(casevars::Party)> netBoxText{};
+  std::function<QString(casevars::Party)> netBoxPlace{};
   std::function<void(casevars::Party)> clearNetBox{};
   std::function<void(casevars::Party)> focusNetBox{};
   // The child support run with the boxes as they stand; it redraws the window.

@@ -57,7 +57,8 @@ struct BonusServices {
 // (platform::AmountTooLargeMessage), as the wages box would not take them.
 struct BonusEntryCheck {
   std::optional<double> bonus;
-  QString message;  // when refused
+  QString message;          // when refused
+  bool namesNoBox = false;  // the amount limit's message: shown behind the bonus box's place
 };
 BonusEntryCheck CheckBonusEntry(const QString& text, double payerYrEarned);
 // The other party's yearly wages with the bonus, to the cent: the figure a

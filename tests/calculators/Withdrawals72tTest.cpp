@@ -177,6 +177,8 @@ TEST(Withdrawals72t, EntryChecks) {
     EXPECT_EQ(check.result, c.message ? 1 : 0) << c.name;
     EXPECT_EQ(check.message, QString::fromLatin1(c.message)) << c.name;
     EXPECT_EQ(check.field, QString::fromLatin1(c.field)) << c.name;
+    // The limit's message names no box: the window puts the box's place before it.
+    EXPECT_EQ(check.namesNoBox, c.message == kTooLarge) << c.name;
   }
 }
 

@@ -35,6 +35,7 @@ class NetIncomeCommandsTest : public ::testing::Test {
         return i == failingCheck ? 1 : 0;
       });
     s.netBoxText = [this](Party p) { return box[p]; };
+    s.netBoxPlace = [](Party p) { return p == Party::Claim ? QStringLiteral("Claim's net") : QStringLiteral("Other's net"); };
     s.clearNetBox = [this](Party p) { box[p].clear(); };
     s.focusNetBox = [this](Party p) { focused.push_back(p); };
     s.computeChildSupport = [this] {
@@ -53,7 +54,6 @@ class NetIncomeCommandsTest : public ::testing::Test {
   int runs = 0;
 };
 
-constexpr const char* kTooLarge = "This amount is too large. Please enter an amount of $999,999,999,999 or less.";
 
 TEST_F(NetIncomeCommandsTest, AdjustTakesAnAmountOfZeroOrMore) {
   struct Case {
@@ -70,10 +70,12 @@ TEST_F(NetIncomeCommandsTest, AdjustTakesAnAmountOfZeroOrMore) {
       {Party::Payer, "-$5", false, "The Other Parent's New Net Income Must Be $0 Or Greater", false},
       {Party::Claim, "", false, "Please Enter The Claimant's New Monthly Net Income", true},
       {Party::Payer, "abc", false, "Please Enter The Other Parent's New Monthly Net Income", true},
-      // The program's amount limit.
+      // The program's amount limit, its message naming the box as the window does.
       {Party::Payer, "999,999,999,999", true, "", false},
-      {Party::Payer, "1e30", false, kTooLarge, true},
-      {Party::Claim, "$1,000,000,000,000", false, kTooLarge, true},
+      {Party::Payer, "1e30", false,
+       "Other's net: This amount is too large. Please enter an amount of $999,999,999,999 or less.", true},
+      {Party::Claim, "$1,000,000,000,000", false,
+       "Claim's net: This amount is too large. Please enter an amount of $999,999,999,999 or less.", true},
   };
   for (const Case& c : cases) {
     results.ManualNetState = 1;

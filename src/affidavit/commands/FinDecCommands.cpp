@@ -3,6 +3,7 @@
 #include "affidavit/calc/AffidavitCalc.h"
 #include "affidavit/datafile/AmountBoxes.h"
 #include "platform/Dialogs.h"
+#include "platform/FileKinds.h"
 #include "platform/SaveChecks.h"
 #include "platform/TextHelpers.h"
 #include "prefs/FileFolders.h"
@@ -49,8 +50,8 @@ void TotalThePages(FinDecSession& session) {
 
 platform::FileRequest FinDecFileRequest(FinDecSession& session) {
   platform::FileRequest request;
-  request.filter = QStringLiteral("Kelvane 2026 Financial Affidavit|*.FIN;*.fin");
-  request.defaultExtension = QStringLiteral("FIN");
+  request.filter = platform::kAffidavitDataFile.filter.toString();
+  request.defaultExtension = platform::kAffidavitDataFile.suffix.toString();
   request.initialFolder = prefs::DialogStartFolder(session.dataFolder);
   return request;
 }

@@ -12,6 +12,7 @@
 #include "platform/NumberText.h"
 #include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/ControlCaption.h"
 #include "results/ui/PictureBox.h"
 
 namespace alimony::ui {
@@ -163,7 +164,7 @@ void Form3::Build() {
   PresentValueTax = entry("Label3", "Tax Rate (as a decimal)", "PresentValueTax", 2160, 1020);
   PresentValueDiscount = entry("Label4", "Discount Rate (as a decimal)", "PresentValueDiscount", 2370, 1350);
   PresentValueButton = button("PresentValueButton", frame6, 105, 1680, 2895, 375, "Calculate Present Value");
-  pui::AmountLimitGuard::Attach(NewAward, dialogs_);
+  pui::AmountLimitGuard::Attach(NewAward, dialogs_)->SetPlace([this] { return pui::FramedPlace(NewAward); });
   // The present-value entries keep their own bounds, with their own messages
   // (a text that is no number too).
   const std::pair<QLineEdit*, PresentValueBox> entries[] = {{PresentValueDuration, PresentValueBox::Duration},
@@ -171,7 +172,8 @@ void Form3::Build() {
                                                             {PresentValueDiscount, PresentValueBox::Discount}};
   for (const auto& [entryBox, kind] : entries)
     pui::AmountLimitGuard::AttachBounds(
-        entryBox, [kind](const QString& text) { return RefusedAsTyped(kind, text); }, dialogs_, EntryMessage(kind));
+        entryBox, [kind](const QString& text) { return RefusedAsTyped(kind, text); }, dialogs_, EntryMessage(kind))
+        ->SetPlace([box = entryBox] { return pui::FramedPlace(box); });
 
   connect(ChangeAward, &pui::ButtonPlus::clicked, this, &Form3::ChangeAward_Click);
   connect(UseSuggested, &pui::ButtonPlus::clicked, this, &Form3::UseSuggested_Click);
@@ -208,7 +210,7 @@ void Form3::ChangeAward_Click() {
   const NewAwardReading reading = ReadNewAward(NewAward->text());
   if (!reading.Award) {
     if (reading.FocusToBox) NewAward->setFocus();
-    EntryError(reading.Message);
+    EntryError(reading.NamesNoBox ? pui::NamedEntryMessage(NewAward, reading.Message) : reading.Message);
     return;
   }
   // An award the calculation refuses (above the cap) leaves the award in

@@ -345,7 +345,7 @@ void BusinessWindow::buildMenus() {
 void BusinessWindow::connectBox(Box box, int column) {
   AmountBox* b = Boxes(box)[column];
   b->SetAmountBox(true);
-  b->TooLarge = [this] { EntryError(platform::AmountTooLargeMessage()); };
+  b->TooLarge = [this](const QString& message) { EntryError(message); };
   b->SetAmountSign(SignOf(box));
   b->Refused = [this](const QString& message) { EntryError(message); };
   b->Place = [this, b] {

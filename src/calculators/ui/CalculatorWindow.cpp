@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/ControlCaption.h"
 #include "shell/ui/Program.h"
 
 namespace calculators::ui {
@@ -73,7 +74,9 @@ QLineEdit* CalculatorWindow::AddBox(const char* name, QWidget* in, double left, 
 
 QLineEdit* CalculatorWindow::AddAmountBox(const char* name, QWidget* in, double left, double top, double width) {
   QLineEdit* box = AddBox(name, in, left, top, width);
-  platform::ui::AmountLimitGuard::Attach(box, program_.Dialogs);
+  platform::ui::AmountLimitGuard::Attach(box, program_.Dialogs)->SetPlace([box] {
+    return platform::ui::FramedPlace(box);
+  });
   return box;
 }
 
@@ -81,7 +84,8 @@ QLineEdit* CalculatorWindow::AddRateBox(const char* name, QWidget* in, double le
                                         const char* message) {
   QLineEdit* box = AddBox(name, in, left, top, width);
   platform::ui::AmountLimitGuard::AttachBounds(box, [](const QString&) { return QString(); }, program_.Dialogs,
-                                               QString::fromLatin1(message));
+                                               QString::fromLatin1(message))
+      ->SetPlace([box] { return platform::ui::FramedPlace(box); });
   return box;
 }
 
@@ -100,9 +104,11 @@ platform::ui::ButtonPlus* CalculatorWindow::AddButton(const char* name, QWidget*
 
 std::int16_t CalculatorWindow::ReportEntryCheck(const EntryCheck& check) {
   if (check.result == 0) return 0;
-  if (QWidget* field = Control(check.field)) field->setFocus();
+  QWidget* field = Control(check.field);
+  if (field) field->setFocus();
   platform::ui::Beep();
-  program_.Dialogs.ShowMessageBox(check.message, platform::kBoxOk, QStringLiteral("Entry Error"));
+  const QString message = check.namesNoBox ? platform::ui::NamedEntryMessage(field, check.message) : check.message;
+  program_.Dialogs.ShowMessageBox(message, platform::kBoxOk, QStringLiteral("Entry Error"));
   return check.result;
 }
 

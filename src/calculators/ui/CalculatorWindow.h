@@ -95,7 +95,8 @@ class CalculatorWindow : public platform::ui::Form {
 
   // An entry check's outcome as the user sees it: on a refusal the focus goes
   // to the field at fault (when there is one), a beep, and the message in the
-  // "Entry Error" box. Returns the check's result (0 accepted, 1 refused).
+  // "Entry Error" box (the amount limit's naming the field by its place).
+  // Returns the check's result (0 accepted, 1 refused).
   std::int16_t ReportEntryCheck(const EntryCheck& check);
 
   // The frames, labels and option buttons the schemes colour, in order.

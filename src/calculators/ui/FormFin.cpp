@@ -11,6 +11,7 @@
 #include "calculators/FinancialCalculator.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/WrapCaption.h"
 #include "platform/ui/EntryBox.h"
 #include "shell/ui/Program.h"
@@ -59,10 +60,10 @@ FormFin::FormFin(shell::Program& program, QWidget* parent)
     auto* box = add<EntryBox>(QStringLiteral("Text%1").arg(k + 1), Frame1, 2760, top, 1560, 315);
     box->KeyPress = [](std::int16_t& key) { FilterAmountKey(key); };
     box->SetAmountBox(true);
-    box->TooLarge = [this] {
-      program_.Dialogs.ShowMessageBox(platform::AmountTooLargeMessage(), platform::kBoxOk,
-                                      QString::fromLatin1(platform::kEntryErrorTitle));
+    box->TooLarge = [this](const QString& message) {
+      program_.Dialogs.ShowMessageBox(message, platform::kBoxOk, QString::fromLatin1(platform::kEntryErrorTitle));
     };
+    box->Place = [box] { return platform::ui::FramedPlace(box); };
     Text[static_cast<std::size_t>(k)] = box;
   }
   CmdAnswer = AddButton("CmdAnswer", Frame1, 240, 3120, 1920, 480, "Calculate Result");
@@ -152,8 +153,10 @@ void FormFin::CmdAnswer_Click() {
   for (std::size_t k = 0; k < 4; ++k) texts[k] = Text[k]->isVisibleTo(this) ? Text[k]->text() : QString();
   const FinAnswer a = ComputeFinancialAnswer(FinCalcMode, texts);
   if (!a.Answered()) {
-    program_.Dialogs.ShowMessageBox(a.message, platform::kBoxOk, QStringLiteral("Entry Error"));
-    if (a.focusBox >= 0) Text[static_cast<std::size_t>(a.focusBox)]->setFocus();
+    EntryBox* box = a.focusBox >= 0 ? Text[static_cast<std::size_t>(a.focusBox)] : nullptr;
+    program_.Dialogs.ShowMessageBox(a.namesNoBox ? platform::ui::NamedEntryMessage(box, a.message) : a.message,
+                                    platform::kBoxOk, QStringLiteral("Entry Error"));
+    if (box) box->setFocus();
     return;
   }
   if (FinCalcMode == 3) {

@@ -69,7 +69,7 @@ void IncomeWindow::ConnectHandlers() {
     if (f->gotFocus) box->GotFocus = [this, f] { AmountGotFocus(*f); };
     if (f->income) box->LostFocus = [this, f] { AmountLostFocus(*f); };
     box->Edited = [this, f] { AmountEdited(*f); };
-    box->TooLarge = [this] { EntryError(AmountTooLargeMessage()); };
+    box->TooLarge = [this](const QString& message) { EntryError(message); };
     box->SetAmountSign(f->sign);
     if (f->gotFocus) box->Refused = [this](const QString& message) { EntryError(message); };
     box->Place = [this, f] {

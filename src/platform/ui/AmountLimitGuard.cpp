@@ -26,18 +26,10 @@ AmountLimitGuard::AmountLimitGuard(QLineEdit* box, std::function<QString(const Q
 
 AmountLimitGuard* AmountLimitGuard::Track(QLineEdit* box) { return new AmountLimitGuard(box, BeyondTheLimit); }
 
-AmountLimitGuard* AmountLimitGuard::Attach(QLineEdit* box, std::function<void()> tooLarge) {
-  auto* guard = new AmountLimitGuard(box, BeyondTheLimit);
-  guard->tooLarge_ = std::move(tooLarge);
-  connect(box, &QLineEdit::textEdited, guard, [guard] {
-    if (guard->TakeBackTooLarge() && guard->tooLarge_) guard->tooLarge_();
-  });
-  return guard;
-}
-
 AmountLimitGuard* AmountLimitGuard::Attach(QLineEdit* box, Dialogs& dialogs, AmountSign sign) {
-  AmountLimitGuard* guard = Attach(box, [&dialogs] {
-    dialogs.ShowMessageBox(AmountTooLargeMessage(), kBoxOk, QString::fromLatin1(kEntryErrorTitle));
+  auto* guard = new AmountLimitGuard(box, BeyondTheLimit);
+  connect(box, &QLineEdit::textEdited, guard, [guard] {
+    if (guard->TakeBackTooLarge()) guard->Tell(AmountTooLargeMessage());
   });
   guard->dialogs_ = &dialogs;
   guard->sign_ = sign;
@@ -68,11 +60,15 @@ bool AmountLimitGuard::HoldsRefusedEntry() const {
 
 void AmountLimitGuard::SetPlace(std::function<QString()> place) { place_ = std::move(place); }
 
+void AmountLimitGuard::Tell(const QString& message) const {
+  if (!dialogs_) return;
+  dialogs_->ShowMessageBox(PlacedMessage(Place(), message), kBoxOk, QString::fromLatin1(kEntryErrorTitle));
+}
+
 void AmountLimitGuard::Refuse() {
-  const QString place = Place();
-  const QString message = place.isEmpty() ? Refusal() : QStringLiteral("%1: %2").arg(place, Refusal());
+  const QString message = Refusal();
   ShowBox(box_);
-  if (dialogs_) dialogs_->ShowMessageBox(message, kBoxOk, QString::fromLatin1(kEntryErrorTitle));
+  Tell(message);
   SelectEntry(box_);
 }
 
@@ -95,10 +91,9 @@ bool AmountLimitGuard::eventFilter(QObject* watched, QEvent* event) {
 AmountLimitGuard* AmountLimitGuard::AttachBounds(QLineEdit* box, std::function<QString(const QString& text)> refusal,
                                                  Dialogs& dialogs, const QString& notANumber) {
   auto* guard = new AmountLimitGuard(box, std::move(refusal));
-  connect(box, &QLineEdit::textEdited, guard, [guard, &dialogs] {
+  connect(box, &QLineEdit::textEdited, guard, [guard] {
     const QString message = guard->refusal_(guard->box_->text());
-    if (guard->TakeBackTooLarge())
-      dialogs.ShowMessageBox(message, kBoxOk, QString::fromLatin1(kEntryErrorTitle));
+    if (guard->TakeBackTooLarge()) guard->Tell(message);
   });
   guard->dialogs_ = &dialogs;
   guard->notANumber_ = notANumber;

@@ -26,15 +26,14 @@ namespace platform::ui {
 class AmountLimitGuard : public QObject {
   Q_OBJECT
  public:
-  // Guards `box` (the guard is the box's child): an edit taken back calls
-  // `tooLarge` after the box shows its earlier text.
-  static AmountLimitGuard* Attach(QLineEdit* box, std::function<void()> tooLarge);
-  // The same, the edit taken back reported as an "Entry Error" with
+  // Guards `box` (the guard is the box's child): an edit taken back is
+  // reported, after the box shows its earlier text, as an "Entry Error" with
   // AmountTooLargeMessage in `dialogs`. The box also refuses, as the user
   // leaves it, what its rule refuses (AmountReading::refused with `sign`): a
   // text that is neither a number nor blank, or a negative figure where the
   // sign allows none: the "Entry Error" with its message, the text kept and
-  // selected, the focus back.
+  // selected, the focus back. Every message the guard shows names the box by
+  // its place (SetPlace).
   static AmountLimitGuard* Attach(QLineEdit* box, Dialogs& dialogs,
                                   AmountSign sign = AmountSign::MayBeNegative);
   // Bounds of the box's own in place of the amount limit: `refusal` gives the
@@ -69,8 +68,9 @@ class AmountLimitGuard : public QObject {
   // opened from a file).
   bool HoldsRefusedEntry() const;
   // Where the box stands as messages name it ("<window>, <caption>"; read
-  // when a refusal is told, as a caption may change). A box with a place is
-  // named by each refusal of its entry, as it is left too.
+  // when a message is told, as a caption may change). A box with a place is
+  // named by each message about its entry: an edit taken back, a refusal as
+  // it is left or by a command, a command's own check of it.
   void SetPlace(std::function<QString()> place);
   QString Place() const { return place_ ? place_() : QString(); }
   // Refuses the held entry, as leaving the box does: the box brought before
@@ -83,11 +83,12 @@ class AmountLimitGuard : public QObject {
 
  private:
   AmountLimitGuard(QLineEdit* box, std::function<QString(const QString& text)> refusal);
+  // Shows `message` as an "Entry Error" naming the box (PlacedMessage).
+  void Tell(const QString& message) const;
 
   QLineEdit* box_;
   std::function<QString(const QString& text)> refusal_;  // the message for a text the box refuses
   QString accepted_;  // the latest text the box takes
-  std::function<void()> tooLarge_;
   Dialogs* dialogs_ = nullptr;  // set: refuses what its rule refuses when left
   AmountSign sign_ = AmountSign::MayBeNegative;
   QString notANumber_;  // a bounded box's message for a text that is no number (empty: NotANumberMessage)

@@ -2,12 +2,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
 
+#include "platform/AmountLimit.h"
 #include "platform/FieldCaption.h"
 #include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/EntryBox.h"
@@ -55,10 +58,30 @@ QString ControlPlace(const QString& window, const QWidget* control) {
   return window + QStringLiteral(", ") + caption;
 }
 
+QString FramedPlace(const QWidget* box) {
+  QStringList parts{box->window()->windowTitle()};
+  for (const QWidget* w = box->parentWidget(); w && w != box->window(); w = w->parentWidget()) {
+    const auto* frame = qobject_cast<const QGroupBox*>(w);
+    if (frame && !CleanCaption(frame->title()).isEmpty()) {
+      parts << CleanCaption(frame->title());
+      break;
+    }
+  }
+  const QString caption = ControlCaption(box);
+  if (!caption.isEmpty()) parts << caption;
+  if (parts.size() == 1) parts << box->objectName();
+  parts.removeAll(QString());
+  return parts.join(QStringLiteral(", "));
+}
+
 QString DeclaredPlace(const QWidget* box) {
   if (const auto* entry = qobject_cast<const EntryBox*>(box); entry && entry->Place) return entry->Place();
   if (const AmountLimitGuard* guard = AmountLimitGuard::Of(qobject_cast<const QLineEdit*>(box))) return guard->Place();
   return {};
+}
+
+QString NamedEntryMessage(const QWidget* box, const QString& message) {
+  return PlacedMessage(DeclaredPlace(box), message);
 }
 
 }  // namespace platform::ui

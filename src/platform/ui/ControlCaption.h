@@ -17,10 +17,22 @@ QString ControlCaption(const QWidget* control);
 // name when nothing captions it).
 QString ControlPlace(const QString& window, const QWidget* control);
 
+// Where a box of a window laid out in titled frames stands, as messages name
+// it: "<window>, <frame>, <caption>", the window's title, the title of the
+// nearest frame around the box that has one (the calculators' "Current
+// Balance in IRA Account", a result window's party) and the box's caption
+// (ControlCaption), each left out when empty; the box's name when neither a
+// frame nor a caption names it.
+QString FramedPlace(const QWidget* box);
+
 // The place a window declared for one of its boxes, as its own messages name
 // it (an entry box's Place, an amount box's guard's place: the income and
 // business windows' "<window>, <tab or row>, "<caption>" (New Spouse)"); empty
 // when it declared none. Messages of other code about the box name it so.
 QString DeclaredPlace(const QWidget* box);
+
+// An entry message about `box` naming it by its declared place, as every
+// entry message names its box: "<place>: <message>" (platform::PlacedMessage).
+QString NamedEntryMessage(const QWidget* box, const QString& message);
 
 }  // namespace platform::ui

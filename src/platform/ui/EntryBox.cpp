@@ -34,7 +34,7 @@ void EntryBox::SetAmountBox(bool on) {
 
 void EntryBox::UserEdited() {
   if (amountBox_ && limit_->TakeBackTooLarge()) {
-    if (TooLarge) TooLarge();
+    if (TooLarge) TooLarge(Placed(AmountTooLargeMessage()));
     return;
   }
   if (Edited) Edited();
@@ -98,10 +98,12 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
 
 bool EntryBox::HoldsRefusedEntry() const { return amountBox_ && Refused && !isReadOnly() && Reading().refused(); }
 
+QString EntryBox::Placed(const QString& message) const { return PlacedMessage(Place ? Place() : QString(), message); }
+
 void EntryBox::Refuse() {
-  const QString place = Place ? Place() : QString();
+  const QString message = Placed(RefusalMessage(Reading()));
   ShowBox(this);
-  if (!told_) Refused(place.isEmpty() ? RefusalMessage(Reading()) : RefusalMessage(Reading(), place));
+  if (!told_) Refused(message);
   told_ = false;
   SelectEntry(this);
 }

@@ -27,7 +27,8 @@ class AmountLimitGuard;
 //   by the keyboard leaves the caret where GotFocus put it;
 // - an edit by the user that leaves an amount beyond the program's limit
 //   (platform/AmountLimit.h) is taken back at once, the box showing its text
-//   from before the edit, and reported to TooLarge instead of Edited;
+//   from before the edit, and reported to TooLarge instead of Edited, with
+//   the limit's message naming the box by its Place;
 // - a box that reports Refused takes, when the user leaves it, only what
 //   its box takes (AmountReading::refused): a negative figure where its
 //   sign (SetAmountSign) allows none, or a text that is neither a number
@@ -53,8 +54,10 @@ class EntryBox : public QLineEdit {
   std::function<void()> GotFocus;
   std::function<void()> LostFocus;
   std::function<void()> Edited;
-  // An amount box's edit that was taken back for an amount beyond the limit.
-  std::function<void()> TooLarge;
+  // An amount box's edit that was taken back for an amount beyond the limit,
+  // with its message (AmountTooLargeMessage, naming the box by its Place
+  // when it has one).
+  std::function<void(const QString& message)> TooLarge;
   // An entry refused as the user left the box, with its message
   // (platform::RefusalMessage, naming the box by its Place when it has one).
   std::function<void(const QString& message)> Refused;
@@ -95,6 +98,8 @@ class EntryBox : public QLineEdit {
  private:
   void UserEdited();
   void Refuse();
+  // `message` naming the box by its Place (platform::PlacedMessage).
+  QString Placed(const QString& message) const;
 
   bool amountBox_ = false;
   AmountSign sign_ = AmountSign::MayBeNegative;

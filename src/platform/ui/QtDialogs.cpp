@@ -12,6 +12,7 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,11 +20,16 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "platform/ColorValue.h"
 #include "platform/FileFilter.h"
+#include "platform/FileKinds.h"
 #include "platform/SpecialFolders.h"
 #include "platform/ui/DocumentPrinter.h"
 
@@ -57,6 +63,25 @@ std::optional<QString> pickPrinter(const QString& current) {
   return printers->currentText();
 }
 
+// The file list's Type column wide enough to show the program's own kinds
+// by their names whole (platform/FileKinds.h), the width it gains taken from
+// the Name column while that keeps half its width; the user may still
+// resize both.
+void ShowTypeNamesWhole(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!view) return;
+  constexpr int kNameColumn = 0, kTypeColumn = 2;  // a file system model's name, size, type and date
+  QHeaderView* header = view->header();
+  const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 8;
+  const int before = header->sectionSize(kTypeColumn);
+  int width = before;
+  for (const FileKind* kind : kFileKinds)
+    width = std::max(width, view->fontMetrics().horizontalAdvance(kind->typeName.toString()) + margins);
+  const int name = header->sectionSize(kNameColumn);
+  header->resizeSection(kNameColumn, std::max(name - (width - before), name / 2));
+  header->resizeSection(kTypeColumn, width);
+}
+
 }  // namespace
 
 int16_t QtDialogs::ShowMessageBox(const QString& prompt, int16_t buttons, const QString& title) {
@@ -86,6 +111,7 @@ std::optional<QString> QtDialogs::showFileDialog(const FileRequest& request, boo
   QFileDialog dialog(owner(), request.title, folder);
   // Before the dialog lists anything or selects the name proposed.
   dialog.setIconProvider(&fileIcons_);
+  ShowTypeNamesWhole(dialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = NameFiltersFromPairs(request.filter);

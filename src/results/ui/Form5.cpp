@@ -11,6 +11,7 @@
 #include "platform/NumberText.h"
 #include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/ControlCaption.h"
 #include "results/ResultRows.h"
 #include "results/ui/PictureBox.h"
 #include "prefs/Preferences.h"
@@ -95,7 +96,7 @@ void Form5::Build() {
     pui::SetFontSize(label, kControlFont);
     p.box = add<QLineEdit>(p.boxName, p.frame, 3250, 4215, 725, 345);
     pui::SetFontSize(p.box, kControlFont);
-    pui::AmountLimitGuard::Attach(p.box, dialogs_);
+    pui::AmountLimitGuard::Attach(p.box, dialogs_)->SetPlace([box = p.box] { return pui::FramedPlace(box); });
   }
 
   QGroupBox* frame9 = frame(QStringLiteral("Frame9"), 8475, 60, 3375, 735, QStringLiteral("Case Name"));
@@ -168,6 +169,7 @@ NetIncomeServices Form5::Services() {
   NetIncomeServices s{dialogs_};
   s.entryChecks = link_.entryChecks;
   s.netBoxText = [this](Party p) { return NetBox(p)->text(); };
+  s.netBoxPlace = [this](Party p) { return pui::DeclaredPlace(NetBox(p)); };
   s.clearNetBox = [this](Party p) { NetBox(p)->clear(); };
   s.focusNetBox = [this](Party p) { NetBox(p)->setFocus(); };
   s.computeChildSupport = link_.computeChildSupport;

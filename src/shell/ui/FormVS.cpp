@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "platform/Dialogs.h"
+#include "platform/FileKinds.h"
 #include "platform/SaveChecks.h"
 #include "platform/Waits.h"
 #include "platform/document/PdfWriter.h"
@@ -216,8 +217,8 @@ void FormVS::SaveAsPDFile_Click() {
   request.initialFolder = !caseFolder.isEmpty() && QFileInfo(caseFolder).isDir()
                               ? caseFolder
                               : prefs::DialogStartFolder(program_.State.DataFolder);
-  request.defaultExtension = QStringLiteral("pdf");
-  request.filter = QStringLiteral("Portable Document File (PDF)|*.pdf");
+  request.defaultExtension = platform::kPdfFile.suffix.toString();
+  request.filter = platform::kPdfFile.filter.toString();
   const std::optional<QString> path = platform::ChooseFileToSave(program_.Dialogs, request);
   if (!path) return;
 

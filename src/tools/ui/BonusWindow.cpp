@@ -9,6 +9,7 @@
 #include "express/Prompter.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/ControlCaption.h"
 #include "shell/ui/Program.h"
 #include "tools/ui/TaggedButton.h"
 #include "tools/BonusReport.h"
@@ -42,7 +43,8 @@ BonusWindow::BonusWindow(BonusKind kind, shell::Program& program, std::shared_pt
                        QStringLiteral("Other Party's Average Yearly Bonus "));
   Text2 = add<platform::ui::EntryBox>(QStringLiteral("Text2"), bonusFrame, 3840, 330, 1800, 315);
   Text2->SetAmountBox(true);
-  Text2->TooLarge = [this] { EntryError(platform::AmountTooLargeMessage()); };
+  Text2->TooLarge = [this](const QString& message) { EntryError(message); };
+  Text2->Place = [this] { return platform::ui::FramedPlace(Text2); };
   auto button = [this, bonusFrame](const char* name, double l, const char* caption) {
     return AddTaggedButton(*this, name, bonusFrame, l, 840, 3000, 480, caption);
   };
@@ -65,7 +67,7 @@ void BonusWindow::ButtonPlus1_Click() {
   const BonusEntryCheck check = CheckBonusEntry(Text2->text(), program_.Case.Income.Payer.YrEarned);
   if (!check.bonus) {
     Text2->setFocus();
-    EntryError(check.message);
+    EntryError(check.namesNoBox ? platform::ui::NamedEntryMessage(Text2, check.message) : check.message);
     return;
   }
   if (!services_.computeChildSupport) return;

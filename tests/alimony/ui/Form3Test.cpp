@@ -22,6 +22,7 @@
 #include "platform/Fonts.h"
 #include "platform/NumberText.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/ControlCaption.h"
 #include "prefs/Preferences.h"
 #include "results/ResultRows.h"
 #include "results/ui/Form10.h"
@@ -466,7 +467,9 @@ TEST_F(Form3Test, PresentValueBoxesRefuseAFigurePastTheirBoundsAsTyped) {
     if (!r.message.isEmpty()) dialogs.AnswerMessageBox(platform::kAnswerOk);
     Type(r.box, QLatin1String(r.typed));
     EXPECT_EQ(r.box->text().toStdString(), r.kept) << r.typed;
-    EXPECT_EQ(Prompts().join(" | ").toStdString(), r.message.toStdString()) << r.typed;
+    EXPECT_EQ(Prompts().join(" | ").toStdString(),
+              (r.message.isEmpty() ? QString() : platform::ui::NamedEntryMessage(r.box, r.message)).toStdString())
+        << r.typed;
   }
   // What the boxes hold is what Calculate Present Value uses.
   Type(form->PresentValueDuration, "2");

@@ -1,6 +1,7 @@
 // Every amount box of the program's windows keeps to the one amount limit:
 // an amount past it, typed or pasted, is taken back with the limit's message;
-// and none loses a typed text that is not a number without a word.
+// and none loses a typed text that is not a number without a word. Every
+// message names the box as the window words it.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include "affidavit/screens/ui/AffidavitPages.h"
 #include "app/ui/StartupLayout.h"
 #include "platform/AmountLimit.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/Form.h"
 #include "support/ui/ProgramFixture.h"
 #include "worksheet/ui/OpenWorksheet.h"
@@ -26,17 +28,41 @@ struct AmountLimitTest : ::testing::Test, ProgramFixture {
   }
 };
 
-TEST_F(AmountLimitTest, EveryAmountBoxTakesBackAnAmountPastTheLimit) {
+// The limit's message names the box as every other entry message does: by
+// the window's own wording for it, "<place>: <message>".
+TEST_F(AmountLimitTest, EveryAmountBoxTakesBackAnAmountPastTheLimitNamingTheBox) {
   const struct {
     const char* window;
     const char* box;
+    const char* place;
   } boxes[] = {
-      {"Form1", "ClaimDayCare"},      {"Form1", "CurrentMaintTransfer"}, {"Form1", "ClaimStateTax"},
-      {"Form9", "WS1f"},              {"Form9", "WS16cm"},               {"Form12", "S1(2)"},
-      {"Form122", "S3(0)"},           {"Form123", "S4(0)"},              {"Form5", "NewClaimNet"},
-      {"Form3", "NewAward"},          {"Form7", "PensionAmount"},        {"Form72t", "IRAAmount"},
-      {"FormFin", "Text3"},           {"FormFin", "Text1"},
+      {"Form1", "ClaimDayCare", "Case Data Express Entry, Claimant's Monthly Day Care"},
+      {"Form1", "CurrentMaintTransfer", "Case Data Express Entry, Alimony Transfer/Mo: Other Party to Claimant"},
+      {"Form1", "ClaimStateTax", "Case Data Express Entry, State Income Tax"},
+      {"Form9", "WS1f", "Worksheet, 1. Present Net Monthly Income, A. PETITIONER"},
+      {"Form9", "WS16cm", "Worksheet, 16c. Other Payments/Credits Actually Made For Any Noncovered Medical, Dental And Prescription Medication Expenses\u2026, B. RESPONDENT"},
+      {"Form12", "S1(2)", "Long form, page 1, 2. Bonuses, commissions, allowances, overtime, tips, and similar payments"},
+      {"Form122", "S3(0)", "Long form, page 2, Cash (on hand), Marital Assets Current Fair Market Value"},
+      {"Form121", "S1(2)", "Short form, page 1, 2. Monthly bonuses, commissions, allowances, overtime, tips, and similar payments"},
+      {"Form123", "S4(0)", "Short form, page 2, Mortgages on real estate: First mortgage on home, Current Amount Owed"},
+      {"Form13", "ClaimEarned", "Claimant's Income, Gross Income, \"Earned Wages and Salaries Subject to FICA and Fed Tax (Box 1 of Form W-2, Etc)\""},
+      {"Form14", "PayerOT(0)", "Other Party's Income, Gross Income, \"Overtime Premium (not above ) Received as an Employee, Subject To FICA/State Tax but not Fed Tax\""},
+      {"Form26", "AWages(0)", "Claimant's Business Income, Business A, \"Net Income Subject to SE And Qualified For Deduction\""},
+      {"Form27", "DPass(1)", "Other Party's Business Income, Business D, \"Pass-thru Distributions\" (New Spouse)"},
+      {"Form5", "NewClaimNet", "Child Support, Claimant, New Net Per Month"},
+      {"Form5", "NewOtherNet", "Child Support, Other Parent, New Net Per Month"},
+      {"Form3", "NewAward", "Recommended Spousal Maintenance, Suggested Alimony Award, New Alimony Award Per Year"},
+      {"Form7", "PensionAmount", "Defined Benefit Plans, Pension Amount"},
+      {"Form72t", "IRAAmount", "72(t) IRA Withdrawals, Current Balance in IRA Account"},
+      {"FormFin", "Text1", "Financial Calculations, Data, Mortgage Amount ($)"},
+      {"FormFin", "Text3", "Financial Calculations, Data, Amount Each Pmt ($)"},
+      {"FormBonusCS", "Text2", "Bonus Calculator, Average Bonus, Other Party's Average Yearly Bonus"},
+      {"FormBonusAlm", "Text2", "Bonus Calculator, Average Bonus, Other Party's Average Yearly Bonus"},
   };
+  // The financial calculator's boxes are captioned by the calculation chosen.
+  auto* fin = program.Load<platform::ui::Form>(QStringLiteral("FormFin"));
+  ASSERT_NE(fin, nullptr);
+  QTest::mouseClick(qobject_cast<QWidget*>(fin->Control(QStringLiteral("Option3"))), Qt::LeftButton);
   for (const auto& b : boxes) {
     SCOPED_TRACE(std::string(b.window) + " " + b.box);
     auto* window = program.Load<platform::ui::Form>(QString::fromLatin1(b.window));
@@ -61,8 +87,9 @@ TEST_F(AmountLimitTest, EveryAmountBoxTakesBackAnAmountPastTheLimit) {
     box->paste();
     EXPECT_EQ(box->text().toStdString(), "999999999999");
     ASSERT_EQ(Prompts().size(), before + 2);
-    EXPECT_EQ(Prompts()[before], platform::AmountTooLargeMessage());
-    EXPECT_EQ(Prompts()[before + 1], platform::AmountTooLargeMessage());
+    const QString named = QString::fromUtf8(b.place) + ": " + platform::AmountTooLargeMessage();
+    EXPECT_EQ(Prompts()[before].toStdString(), named.toStdString());
+    EXPECT_EQ(Prompts()[before + 1].toStdString(), named.toStdString());
   }
   EXPECT_FALSE(dialogs.Failed());
 }
@@ -123,13 +150,10 @@ TEST_F(AmountLimitTest, EveryAmountBoxRefusesATextThatIsNotANumberAsItIsLeft) {
     QTest::keyClicks(box, ".4,1O");
     QTest::keyClick(box, Qt::Key_Tab);
     ASSERT_EQ(Prompts().size(), before + 1);
-    // The windows whose commands stop on a box name it as it is left too.
-    if (name == "Form1" || name == "Form9" || name.startsWith("Form12")) {
-      EXPECT_TRUE(Prompts().back().endsWith(": " + b.message) && Prompts().back().size() > b.message.size() + 4)
-          << Prompts().back().toStdString();
-    } else {
-      EXPECT_EQ(Prompts().back().toStdString(), b.message.toStdString());
-    }
+    // Named as every entry message names its box.
+    EXPECT_FALSE(platform::ui::DeclaredPlace(box).isEmpty());
+    EXPECT_EQ(Prompts().back().toStdString(),
+              platform::PlacedMessage(platform::ui::DeclaredPlace(box), b.message).toStdString());
     EXPECT_EQ(dialogs.CallsOf(platform::DialogKind::MessageBox).back().title, "Entry Error");
     EXPECT_EQ(box->text().toStdString(), ".4,1O");
     EXPECT_EQ(box->selectedText().toStdString(), ".4,1O");

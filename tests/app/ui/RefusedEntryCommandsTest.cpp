@@ -1,7 +1,7 @@
 // A box holding a text it refuses, followed by a click on a command of its
-// window that reads it: the box's "Entry Error" (or the window's own check
-// of the box), the text still there with the focus, the button not left
-// drawn pressed, and the command not run.
+// window that reads it: the box's "Entry Error" naming it (or the window's
+// own check of the box), the text still there with the focus, the button not
+// left drawn pressed, and the command not run.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,6 +13,7 @@
 #include "calculators/PensionValue.h"
 #include "calculators/Withdrawals72t.h"
 #include "platform/AmountLimit.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/Form.h"
 #include "support/ui/ProgramFixture.h"
 #include "tools/BonusRun.h"
@@ -58,8 +59,12 @@ TEST_P(RefusedEntryCommands, TheBoxSaysWhyAndTheCommandDoesNotRun) {
   QTest::mouseRelease(command, Qt::LeftButton);
   const auto shown = dialogs.CallsOf(platform::DialogKind::MessageBox);
   ASSERT_EQ(shown.size(), 1u) << "the command ran";
+  // The box's refusal names it as every entry message names its box; the
+  // window's own check says it in its own words.
+  const QString message = c.message.isEmpty() ? platform::NotANumberMessage() : c.message;
+  EXPECT_FALSE(platform::ui::DeclaredPlace(box).isEmpty());
   EXPECT_EQ(shown[0].prompt.toStdString(),
-            (c.message.isEmpty() ? platform::NotANumberMessage() : c.message).toStdString());
+            (c.asLeft ? platform::PlacedMessage(platform::ui::DeclaredPlace(box), message) : message).toStdString());
   EXPECT_EQ(shown[0].title, "Entry Error");
   EXPECT_EQ(box->text(), QString::fromLatin1(c.text));
   EXPECT_TRUE(box->hasFocus());

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include "affidavit/screens/ui/AffidavitPage.h"

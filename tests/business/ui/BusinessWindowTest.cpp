@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/AmountLimit.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/EntryBox.h"
 #include "business/ui/BusinessWindow.h"
 #include "business/ui/FormBus.h"
@@ -233,7 +234,7 @@ TEST_F(BusinessWindowFixture, AnAmountPastTheLimitIsRefusedWithAMessage) {
   EXPECT_EQ(vars.Business.Claim.YrAWages, 999'999'999'999.0);
   EXPECT_TRUE(messages.empty());
   QTest::keyClick(form.AWages[0], Qt::Key_9);
-  ASSERT_EQ(messages, std::vector<QString>{tooLarge});
+  ASSERT_EQ(messages, std::vector<QString>{platform::ui::NamedEntryMessage(form.AWages[0], tooLarge)});
   EXPECT_EQ(form.AWages[0]->text(), "999999999999");
   TypeInto(form.BCap[1], "1e13");
   EXPECT_EQ(form.BCap[1]->text(), "1e1");

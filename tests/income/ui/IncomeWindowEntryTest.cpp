@@ -260,7 +260,9 @@ TEST_F(IncomeWindowEntryTest, ADroppedAmountTooLargeIsRefusedToo) {
   dialogs.AnswerMessageBox(platform::kAnswerOk);
   DropText(st, "1,000,000,000,000");
   ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].prompt, "This amount is too large. Please enter an amount of $999,999,999,999 or less.");
+  EXPECT_EQ(Messages()[0].prompt.toStdString(),
+            "Other Party's Income, Gross Income, \"Short Term Capital Gains, Investment Interest  (Subject to Fed Tax but "
+            "not FICA or SE Tax)\": This amount is too large. Please enter an amount of $999,999,999,999 or less.");
   EXPECT_EQ(st->text(), "75");
   EXPECT_EQ(vars.Income.Payer.YrST, 75);
   st->clear();

@@ -13,6 +13,7 @@
 #include "platform/AmountLimit.h"
 #include "platform/Fonts.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/ControlCaption.h"
 #include "results/ui/Form5.h"
 #include "results/ui/PictureBox.h"
 #include "support/PdfText.h"
@@ -109,7 +110,7 @@ TEST(TypedFigures, ARefusedEntryPutsBackTheFigureTheBoxHeld) {
   earned->end(false);
   QTest::keyClick(earned, Qt::Key_9);
   QTest::keyClick(earned, Qt::Key_Tab);
-  EXPECT_EQ(c.Prompts(), QStringList{platform::AmountTooLargeMessage()});
+  EXPECT_EQ(c.Prompts(), QStringList{platform::ui::NamedEntryMessage(earned, platform::AmountTooLargeMessage())});
   EXPECT_EQ(earned->text().toStdString(), "$ 999,999,999,999.00");
   EXPECT_EQ(c.program.Case.Income.Claim.YrEarned, 999999999999.0);
   w.close();

@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QFontComboBox>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -17,7 +18,9 @@
 #include <QPrintDialog>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/ColorValue.h"
@@ -42,36 +45,50 @@ FileRequest caseFile(const QString& title, const QString& folder, const QString&
 }
 
 // A folder whose files' names and contents give different types: a file
-// without a suffix holding a PDF's bytes, and a ".pdf" file holding a letter.
-// A listing that reads a file's contents to type it shows "PDF document" for
-// the first and hangs on a file whose read never answers.
+// without a suffix holding a PDF's bytes, a ".pdf" file holding a letter,
+// and the program's own kinds by their suffixes in either case, one of them
+// holding a PDF's bytes too. A listing that reads a file's contents to type
+// it shows "PDF document" for the first and hangs on a file whose read never
+// answers.
 struct MisnamedFiles {
   QString folder = testenv::scratchFolder() + "/Listed";
-  const QStringList names{"CaseH", "Letter.pdf"};
+  static constexpr const char* kPdfBytes = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n";
+  static constexpr const char* kLetter = "Dear Counsel,\nPlease find the figures enclosed.\n";
+  struct File {
+    QString name;
+    const char* contents;
+    QString type;  // the type its name gives
+  };
+  static constexpr int kCount = 6;
+  const File files[kCount] = {
+      {"CaseH", kPdfBytes, QMimeDatabase().mimeTypeForFile("CaseH", QMimeDatabase::MatchExtension).comment()},
+      {"Letter.pdf", kLetter, "PDF Document"},
+      {"ORDER.PDF", kLetter, "PDF Document"},
+      {"Smith.PVX", kPdfBytes, "Case Data File"},
+      {"jones.pvx", kLetter, "Case Data File"},
+      {"Smith.Fin", kLetter, "Affidavit Data File"},
+  };
 
   MisnamedFiles() {
     QDir().mkpath(folder);
-    const QByteArray contents[] = {"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n",
-                                   "Dear Counsel,\nPlease find the figures enclosed.\n"};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kCount; ++i) {
       QFile file(Path(i));
       file.open(QIODevice::WriteOnly);
-      file.write(contents[i]);
+      file.write(files[i].contents);
     }
   }
-  QString Path(int i) const { return folder + u'/' + names[i]; }
+  QString Path(int i) const { return folder + u'/' + files[i].name; }
   // The types the names give.
   QStringList ByName() const {
     QStringList types;
-    for (const QString& name : names)
-      types << QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension).comment();
+    for (const File& f : files) types << f.type;
     return types;
   }
   // The types a file system model lists them with (its type column).
   QStringList ListedIn(const QFileSystemModel* model) const {
     QStringList types;
     if (!model) return types;
-    for (int i = 0; i < 2; ++i) types << model->iconProvider()->type(QFileInfo(Path(i)));
+    for (int i = 0; i < kCount; ++i) types << model->iconProvider()->type(QFileInfo(Path(i)));
     return types;
   }
   // Types the files in `dialog` as a person does, by typing each path into
@@ -80,7 +97,7 @@ struct MisnamedFiles {
     auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
     auto* view = dialog.findChild<QListView*>("listView");
     if (!name || !view) return {};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kCount; ++i) {
       name->setFocus();
       name->selectAll();
       QTest::keyClicks(name, Path(i));
@@ -250,7 +267,7 @@ TEST(QtDialogs, EveryFileDialogTypesAFileByItsNameWithoutReadingIt) {
   const MisnamedFiles files;
   ASSERT_EQ(QMimeDatabase().mimeTypeForFile(files.Path(0)).name(), "application/pdf");
   ASSERT_NE(files.ByName()[0], QMimeDatabase().mimeTypeForName("application/pdf").comment());
-  ASSERT_EQ(files.ByName()[1], QMimeDatabase().mimeTypeForName("application/pdf").comment());
+  ASSERT_NE(files.ByName()[0], "PDF Document");
 
   FileRequest pdf;
   pdf.title = "Save As PDF";
@@ -270,12 +287,22 @@ TEST(QtDialogs, EveryFileDialogTypesAFileByItsNameWithoutReadingIt) {
     SCOPED_TRACE(c.dialog);
     ui::QtDialogs shown;
     QStringList listed;
+    int typeColumn = 0, longestType = 0;
     testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
       listed = files.ListedIn(d);
+      if (auto* details = d.findChild<QTreeView*>("treeView")) {
+        typeColumn = details->header()->sectionSize(2);
+        for (const QString& type : files.ByName())
+          longestType = std::max(longestType, details->fontMetrics().horizontalAdvance(type));
+      }
       d.reject();
     });
     c.show(shown);
     EXPECT_EQ(listed.join(" | ").toStdString(), files.ByName().join(" | ").toStdString());
+    // The file dialogs' detail view shows the program's kinds by their names whole.
+    if (std::string(c.dialog) != "folder picker") {
+      EXPECT_GT(typeColumn, longestType);
+    }
   }
 }
 

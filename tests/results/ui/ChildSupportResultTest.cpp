@@ -346,7 +346,8 @@ TEST(ChildSupportResultAdjust, ARefusedAdjustLeavesTheEnteredNetsAsTheyWere) {
   form->NewOtherNet->setFocus();
   QTest::keyClicks(form->NewOtherNet, "1e40");
   ASSERT_EQ(run.Prompts().size(), 1) << run.Prompts().join(" | ").toStdString();
-  EXPECT_EQ(run.Prompts()[0], platform::AmountTooLargeMessage());
+  EXPECT_EQ(run.Prompts()[0].toStdString(),
+            "Child Support, Other (noncustodial), New Net Per Month: " + platform::AmountTooLargeMessage().toStdString());
   EXPECT_EQ(form->NewOtherNet->text(), "1e4");  // the last key taken back
   EXPECT_EQ(cv.Results.ManualNetState, 2);
   EXPECT_EQ(cv.Support.Payer.MoNetIncome, payerNet);

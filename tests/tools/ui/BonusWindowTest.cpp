@@ -23,6 +23,10 @@ using namespace tools::ui;
 
 namespace {
 
+// The limit's message names the bonus box, the window's words for it.
+const QString kBonusTooLarge = "Bonus Calculator, Average Bonus, Other Party's Average Yearly Bonus: " +
+                               platform::AmountTooLargeMessage();
+
 struct BonusWindowTest : ::testing::Test, ProgramFixture {
   static void SetUpTestSuite() { platform::RegisterTahomaIfMissing(); }
 
@@ -144,7 +148,7 @@ TEST_F(BonusWindowTest, ABonusPastTheAmountLimitIsRefusedAndNothingRuns) {
     ASSERT_EQ(messages.size(), before + 2);
     for (size_t i = before; i < messages.size(); ++i) {
       const auto& m = messages[i];
-      EXPECT_EQ(m.prompt, platform::AmountTooLargeMessage());
+      EXPECT_EQ(m.prompt, kBonusTooLarge);
       EXPECT_EQ(m.title, "Entry Error");
     }
     EXPECT_FALSE(ran);
@@ -202,7 +206,7 @@ TEST_F(BonusWindowTest, TheWagesBoxTakesTheWagesAndBonusSummedToTheCent) {
     } else {
       EXPECT_EQ(earnedInRun, 0);
       EXPECT_TRUE(share.isEmpty());
-      EXPECT_EQ(dialogs.CallsOf(platform::DialogKind::MessageBox).back().prompt, platform::AmountTooLargeMessage());
+      EXPECT_EQ(dialogs.CallsOf(platform::DialogKind::MessageBox).back().prompt, kBonusTooLarge);
     }
     EXPECT_EQ(payer->Box("Earned")->text(), wagesText);
   }
