@@ -13,7 +13,6 @@ NewAwardReading ReadNewAward(const QString& text) {
   } else if (r.kind == income::AmountReading::TooLarge) {
     out.Message = income::AmountTooLargeMessage();
     out.FocusToBox = true;
-    out.NamesNoBox = true;
   } else if (r.value < 0) {
     out.Message = QStringLiteral("Alimony Must Be $0 or Greater");
   } else {

@@ -12,7 +12,6 @@ struct NewAwardReading {
   std::optional<double> Award;  // the yearly award, 0 or more
   QString Message;             // else the "Entry Error" prompt
   bool FocusToBox = false;     // the focus goes to NewAward with the message
-  bool NamesNoBox = false;     // the amount limit's message: shown behind NewAward's place
 };
 
 // Currency characters are removed; the rest must be a number (an empty box is

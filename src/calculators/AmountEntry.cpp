@@ -34,7 +34,7 @@ EntryCheck EntryCheck::Refuse(const char* message, const char* field) {
 }
 
 EntryCheck EntryCheck::TooLarge(const char* field) {
-  return EntryCheck{1, platform::AmountTooLargeMessage(), QString::fromLatin1(field), true};
+  return EntryCheck{1, platform::AmountTooLargeMessage(), QString::fromLatin1(field)};
 }
 
 }  // namespace calculators

@@ -24,12 +24,11 @@ QString RemoveAmountChars(const QString& text);
 // control to put the focus on (empty: none, only a beep); 0 when every entry
 // was accepted. A message in the check's own words names its field; the
 // amount limit's (TooLarge) names none, and the window shows it behind the
-// field's place (`namesNoBox`).
+// field's place (platform::NamesNoBox).
 struct EntryCheck {
   std::int16_t result = 0;
   QString message;
   QString field;
-  bool namesNoBox = false;
 
   static EntryCheck Refuse(const char* message, const char* field);
   static EntryCheck TooLarge(const char* field);

@@ -127,7 +127,7 @@ std::optional<FinAnswer> CheckEntries(std::int16_t mode, const std::array<QStrin
     const double value = platform::Val(text);
     if (value == 0) return Message(kFinZeroEntry, box);
     if (!IsAmountEntry(text)) return Message(kFinInvalidEntry, box);
-    if (!platform::WithinAmountLimit(value)) return FinAnswer{platform::AmountTooLargeMessage(), box, {}, {}, true};
+    if (!platform::WithinAmountLimit(value)) return FinAnswer{platform::AmountTooLargeMessage(), box, {}, {}};
     const bool countsWhole = mode == 3 && (box == 1 || box == 3);
     if (countsWhole && value != std::floor(value)) return Message(kFinInvalidEntry, box);
   }

@@ -38,13 +38,12 @@ QString FinAnswerTooLargeMessage();
 // that gets the focus, or -1 to leave the focus where it is), or the answer
 // text (empty in mode 0) and, in mode 3, the note. The amount limit's
 // message names no box: the window shows it behind the box's place
-// (`namesNoBox`).
+// (platform::NamesNoBox).
 struct FinAnswer {
   QString message;
   int focusBox = -1;
   QString answer;
   QString note;
-  bool namesNoBox = false;
 
   bool Answered() const { return message.isEmpty(); }
 };

@@ -56,6 +56,8 @@ QString PlacedMessage(const QString& place, const QString& message) {
   return place.isEmpty() ? message : QStringLiteral("%1: %2").arg(place, message);
 }
 
+bool NamesNoBox(const QString& message) { return message == AmountTooLargeMessage(); }
+
 QString RefusalMessage(const AmountReading& reading, const QString& place) {
   if (!reading.refused()) return {};
   return PlacedMessage(place, RefusalMessage(reading));

@@ -58,6 +58,11 @@ AmountReading ReadAmount(QStringView text, AmountSign sign = AmountSign::MayBeNe
 // message names its box: "<place>: <message>"; the message alone when the
 // place is empty.
 QString PlacedMessage(const QString& place, const QString& message);
+// Whether an entry message names no box and so is shown behind its box's
+// place: the amount limit's (AmountTooLargeMessage), which a command's own
+// check gives as a box's guard does; a check's message in its own words
+// names its field already.
+bool NamesNoBox(const QString& message);
 
 // The entry message for a refused reading (AmountTooLargeMessage,
 // NegativeAmountMessage, NotANumberMessage); empty when it is not refused.

@@ -48,10 +48,10 @@ double WagesWithBonus(double payerYrEarned, double bonus) {
 
 BonusEntryCheck CheckBonusEntry(const QString& text, double payerYrEarned) {
   const platform::AmountReading r = platform::ReadAmount(text);
-  if (r.kind == platform::AmountReading::TooLarge) return {std::nullopt, platform::AmountTooLargeMessage(), true};
+  if (r.kind == platform::AmountReading::TooLarge) return {std::nullopt, platform::AmountTooLargeMessage()};
   if (!r.isAmount() || !(r.value > 0)) return {std::nullopt, QString::fromLatin1(kBonusEntryError)};
   if (!platform::WithinAmountLimit(WagesWithBonus(payerYrEarned, r.value)))
-    return {std::nullopt, platform::AmountTooLargeMessage(), true};
+    return {std::nullopt, platform::AmountTooLargeMessage()};
   return {r.value, {}};
 }
 

@@ -57,8 +57,7 @@ struct BonusServices {
 // (platform::AmountTooLargeMessage), as the wages box would not take them.
 struct BonusEntryCheck {
   std::optional<double> bonus;
-  QString message;          // when refused
-  bool namesNoBox = false;  // the amount limit's message: shown behind the bonus box's place
+  QString message;  // when refused (the amount limit's shown behind the bonus box's place)
 };
 BonusEntryCheck CheckBonusEntry(const QString& text, double payerYrEarned);
 // The other party's yearly wages with the bonus, to the cent: the figure a

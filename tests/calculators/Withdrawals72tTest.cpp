@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculators/Withdrawals72t.h"
+#include "platform/AmountLimit.h"
 
 using namespace calculators;
 
@@ -178,7 +179,7 @@ TEST(Withdrawals72t, EntryChecks) {
     EXPECT_EQ(check.message, QString::fromLatin1(c.message)) << c.name;
     EXPECT_EQ(check.field, QString::fromLatin1(c.field)) << c.name;
     // The limit's message names no box: the window puts the box's place before it.
-    EXPECT_EQ(check.namesNoBox, c.message == kTooLarge) << c.name;
+    EXPECT_EQ(platform::NamesNoBox(check.message), c.message == kTooLarge) << c.name;
   }
 }
 

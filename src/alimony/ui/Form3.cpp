@@ -210,7 +210,7 @@ void Form3::ChangeAward_Click() {
   const NewAwardReading reading = ReadNewAward(NewAward->text());
   if (!reading.Award) {
     if (reading.FocusToBox) NewAward->setFocus();
-    EntryError(reading.NamesNoBox ? pui::NamedEntryMessage(NewAward, reading.Message) : reading.Message);
+    EntryError(pui::EntryMessageAbout(NewAward, reading.Message));
     return;
   }
   // An award the calculation refuses (above the cap) leaves the award in

@@ -107,8 +107,8 @@ std::int16_t CalculatorWindow::ReportEntryCheck(const EntryCheck& check) {
   QWidget* field = Control(check.field);
   if (field) field->setFocus();
   platform::ui::Beep();
-  const QString message = check.namesNoBox ? platform::ui::NamedEntryMessage(field, check.message) : check.message;
-  program_.Dialogs.ShowMessageBox(message, platform::kBoxOk, QStringLiteral("Entry Error"));
+  program_.Dialogs.ShowMessageBox(platform::ui::EntryMessageAbout(field, check.message), platform::kBoxOk,
+                                  QStringLiteral("Entry Error"));
   return check.result;
 }
 

@@ -154,8 +154,8 @@ void FormFin::CmdAnswer_Click() {
   const FinAnswer a = ComputeFinancialAnswer(FinCalcMode, texts);
   if (!a.Answered()) {
     EntryBox* box = a.focusBox >= 0 ? Text[static_cast<std::size_t>(a.focusBox)] : nullptr;
-    program_.Dialogs.ShowMessageBox(a.namesNoBox ? platform::ui::NamedEntryMessage(box, a.message) : a.message,
-                                    platform::kBoxOk, QStringLiteral("Entry Error"));
+    program_.Dialogs.ShowMessageBox(platform::ui::EntryMessageAbout(box, a.message), platform::kBoxOk,
+                                    QStringLiteral("Entry Error"));
     if (box) box->setFocus();
     return;
   }

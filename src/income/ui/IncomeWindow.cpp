@@ -239,17 +239,21 @@ void IncomeWindow::EntryError(const QString& prompt) {
 
 bool IncomeWindow::FilesJointly() const { return Filing().MFJ; }
 
-bool IncomeWindow::UsesBox(const QWidget* box) const {
+const AmountField* IncomeWindow::OwnField(const QWidget* box) const {
   const auto* amount = qobject_cast<const AmountBox*>(box);
-  if (!amount || !amount->Field() || Box(*amount->Field()) != amount) return false;
-  const AmountField& f = *amount->Field();
-  if (f.column == Column::Spouse) return FilesJointly();
-  return amount->isVisibleTo(SSTab1->Page(f.tab));
+  return amount && amount->Field() && Box(*amount->Field()) == amount ? amount->Field() : nullptr;
+}
+
+bool IncomeWindow::UsesBox(const QWidget* box) const {
+  const AmountField* f = OwnField(box);
+  if (!f) return false;
+  if (f->column == Column::Spouse) return FilesJointly();
+  return box->isVisibleTo(SSTab1->Page(f->tab));
 }
 
 bool IncomeWindow::IsNewSpouseBox(const QWidget* box) const {
-  const auto* amount = qobject_cast<const AmountBox*>(box);
-  return amount && amount->Field() && Box(*amount->Field()) == amount && amount->Field()->column == Column::Spouse;
+  const AmountField* f = OwnField(box);
+  return f && f->column == Column::Spouse;
 }
 
 std::vector<platform::ui::EntryBox*> IncomeWindow::UsedEntryBoxes() const {

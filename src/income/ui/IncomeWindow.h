@@ -216,6 +216,8 @@ class IncomeWindow : public platform::ui::Form {
   std::map<const AmountField*, AmountBox*> boxes_;
   // Where each box stands, as a refused entry names it (set by the design).
   std::map<const AmountField*, QString> places_;
+  // The field of `box` when it is one of this window's amount boxes; else null.
+  const AmountField* OwnField(const QWidget* box) const;
   // The boxes the user enters that the case uses (UsesBox).
   std::vector<platform::ui::EntryBox*> UsedEntryBoxes() const;
 };

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "platform/Fonts.h"
+
 namespace platform::ui {
 
 namespace {

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "platform/Fonts.h"
-
 namespace platform::ui {
 
 // A caption that its control cannot show whole at the control's font size (a

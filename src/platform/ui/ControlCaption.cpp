@@ -84,4 +84,8 @@ QString NamedEntryMessage(const QWidget* box, const QString& message) {
   return PlacedMessage(DeclaredPlace(box), message);
 }
 
+QString EntryMessageAbout(const QWidget* box, const QString& message) {
+  return NamesNoBox(message) ? NamedEntryMessage(box, message) : message;
+}
+
 }  // namespace platform::ui

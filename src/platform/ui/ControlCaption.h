@@ -34,5 +34,8 @@ QString DeclaredPlace(const QWidget* box);
 // An entry message about `box` naming it by its declared place, as every
 // entry message names its box: "<place>: <message>" (platform::PlacedMessage).
 QString NamedEntryMessage(const QWidget* box, const QString& message);
+// A command's entry message about `box` as it is shown: named by the box's
+// place when it names no box (platform::NamesNoBox), else as it stands.
+QString EntryMessageAbout(const QWidget* box, const QString& message);
 
 }  // namespace platform::ui

@@ -67,7 +67,7 @@ void BonusWindow::ButtonPlus1_Click() {
   const BonusEntryCheck check = CheckBonusEntry(Text2->text(), program_.Case.Income.Payer.YrEarned);
   if (!check.bonus) {
     Text2->setFocus();
-    EntryError(check.namesNoBox ? platform::ui::NamedEntryMessage(Text2, check.message) : check.message);
+    EntryError(platform::ui::EntryMessageAbout(Text2, check.message));
     return;
   }
   if (!services_.computeChildSupport) return;
