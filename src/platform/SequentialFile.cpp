@@ -1,11 +1,8 @@
 #include "platform/SequentialFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "platform/AnsiText.h"
 #include "platform/TextHelpers.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -228,25 +225,24 @@ SequentialResult<SequentialRecord> parseSequential(const QByteArray& bytes, int 
 
 SequentialResult<SequentialRecord> readSequentialFile(const QString& path, int maxValues) {
   using Kind = SequentialError::Kind;
-  const QFileInfo info(path);
-  if (!info.exists())
-    return fileError(Kind::Missing, path, QStringLiteral("The file \"%1\" does not exist.").arg(path));
-  if (info.isDir())
-    return fileError(Kind::Unreadable, path,
-                     QStringLiteral("\"%1\" is a folder, not a file.").arg(path));
-  if (info.size() > kLargestFile)
-    return fileError(Kind::NotThisFormat, path,
-                     QStringLiteral("The file \"%1\" is not a data file of this program: it is far too large.")
-                         .arg(path));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return fileError(Kind::Unreadable, path,
-                     QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, file.errorString()));
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return fileError(Kind::Unreadable, path,
-                     QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, file.errorString()));
-  return parseSequential(bytes, maxValues, path);
+  const WholeFileReading file = ReadWholeFile(path, kLargestFile);
+  switch (file.problem) {
+    case ReadProblem::None: return parseSequential(file.bytes, maxValues, path);
+    case ReadProblem::Missing:
+      return fileError(Kind::Missing, path, QStringLiteral("The file \"%1\" does not exist.").arg(path));
+    case ReadProblem::Folder:
+      return fileError(Kind::Unreadable, path, QStringLiteral("\"%1\" is a folder, not a file.").arg(path));
+    case ReadProblem::NotAFile:
+      return fileError(Kind::Unreadable, path,
+                       QStringLiteral("\"%1\" is %2, not a file.").arg(path, file.reason));
+    case ReadProblem::TooLarge:
+      return fileError(Kind::NotThisFormat, path,
+                       QStringLiteral("The file \"%1\" is not a data file of this program: it is far too large.")
+                           .arg(path));
+    case ReadProblem::Unreadable: break;
+  }
+  return fileError(Kind::Unreadable, path,
+                   QStringLiteral("The file \"%1\" cannot be read: %2.").arg(path, file.reason));
 }
 
 // ---------------------------------------------------------------- writing
@@ -288,19 +284,8 @@ std::optional<SequentialError> SequentialWriter::save(const QString& path) const
     e.slot = firstUnwritable_;
     return e;
   }
-  QSaveFile file(path);
-  // The file system's reason where Qt keeps one, else what the step was.
-  const auto reason = [&](const char* step) {
-    const QString r = file.errorString();
-    return r.isEmpty() || r == QFile().errorString() ? QString::fromLatin1(step) : r;
-  };
-  if (!file.open(QIODevice::WriteOnly)) return notSaved(reason("no temporary file could be made beside it"));
-  if (file.write(bytes_) != bytes_.size()) {
-    const QString why = reason("the data could not be written");
-    file.cancelWriting();
-    return notSaved(why);
-  }
-  if (!file.commit()) return notSaved(reason("the new file could not take the place of the old one"));
+  const QString failure = WriteWholeFile(path, bytes_);
+  if (!failure.isEmpty()) return notSaved(failure);
   return std::nullopt;
 }
 

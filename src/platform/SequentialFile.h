@@ -50,7 +50,7 @@ namespace platform {
 struct SequentialError {
   enum class Kind {
     Missing,        // no file of that name
-    Unreadable,     // the file exists but cannot be read (a folder, no access)
+    Unreadable,     // the name is no regular file (a folder, a pipe, a device) or cannot be read
     NotThisFormat,  // a foreign file: its first value is damaged, or it is far too large
     DamagedValue,   // a value of the file is no value of this format
     EndsEarly,      // the file ends before, or inside, a block that must be whole
@@ -122,8 +122,11 @@ class SequentialRecord {
 };
 
 // Reads the file at `path` into a record of at most `maxValues` values; the
-// rest of the file, whatever it holds, is not read. Errors: Missing,
-// Unreadable, NotThisFormat, DamagedValue (with slot, line and the bad text).
+// rest of the file, whatever it holds, is not read. A name that is not a
+// regular file (a folder, a pipe, a device) is refused at once, and a file
+// far larger than a data file (also one that grows while it is read) is not
+// taken in (WholeFile.h). Errors: Missing, Unreadable, NotThisFormat,
+// DamagedValue (with slot, line and the bad text).
 SequentialResult<SequentialRecord> readSequentialFile(const QString& path, int maxValues);
 // The same for bytes already in memory; `path` only names them in messages.
 SequentialResult<SequentialRecord> parseSequential(const QByteArray& bytes, int maxValues,
@@ -140,8 +143,9 @@ class SequentialWriter {
   int count() const { return count_; }  // values written so far
 
   // Writes the bytes to `path` through a temporary file beside it that takes
-  // the file's place only once it is whole, so a failed save leaves the old
-  // file as it was and no half-written file behind. A writer that was given a
+  // the file's place only once every byte is known to be on it
+  // (WriteWholeFile), so a failed save (a full disk too) leaves the old file
+  // as it was and no half-written file behind. A writer that was given a
   // number no file can hold (an infinity or NaN) saves nothing. Returns the
   // NotSaved error, naming the path and the reason, or nothing on success.
   std::optional<SequentialError> save(const QString& path) const;

@@ -13,8 +13,9 @@ struct TextFileReading {
   bool ok() const { return error.isEmpty(); }
 };
 
-// Reads the file at `path` to its end as UTF-8 text. A missing file, a folder
-// or a file that cannot be opened gives an error naming the file.
+// Reads the file at `path` to its end as UTF-8 text. A missing file, a folder,
+// a pipe or a device, a file far too large or one that cannot be opened gives
+// an error naming the file, at once (WholeFile.h).
 TextFileReading ReadTextFile(const QString& path);
 
 }  // namespace platform

@@ -58,19 +58,19 @@ TEST(CaseFileCommands, SavingOverACaseAsksFirstAndNoKeepsIt) {
   c.fields.SetText(C("Form1", "ClaimantName"), QStringLiteral("First"));
   c.dialogs.AnswerSaveDialog(chosen);
   ASSERT_TRUE(SaveCaseCommand(c.session));
-  const QByteArray first = FileBytes(file);
+  const QByteArray first = testenv::fileBytes(file);
   EXPECT_TRUE(c.dialogs.CallsOf(DialogKind::MessageBox).empty());
 
   c.fields.SetText(C("Form1", "ClaimantName"), QStringLiteral("Second"));
   c.dialogs.AnswerSaveDialog(chosen);
   c.dialogs.AnswerMessageBox(platform::kAnswerNo);
   EXPECT_FALSE(SaveCaseCommand(c.session));
-  EXPECT_EQ(FileBytes(file), first);
+  EXPECT_EQ(testenv::fileBytes(file), first);
 
   c.dialogs.AnswerSaveDialog(chosen);
   c.dialogs.AnswerMessageBox(platform::kAnswerYes);
   ASSERT_TRUE(SaveCaseCommand(c.session));
-  EXPECT_TRUE(FileBytes(file).startsWith("\"Second\""));
+  EXPECT_TRUE(testenv::fileBytes(file).startsWith("\"Second\""));
   const auto boxes = c.dialogs.CallsOf(DialogKind::MessageBox);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].prompt, "Case No. 12.PVX already exists.\r\nDo you want to replace it?");
@@ -84,7 +84,7 @@ TEST(CaseFileCommands, CharactersTheFileCannotHoldAreNamedFirst) {
   const QString file = Scratch(QStringLiteral("Kowalski.PVX"));
   c.dialogs.AnswerSaveDialog(file);
   ASSERT_TRUE(SaveCaseCommand(c.session));
-  const QByteArray before = FileBytes(file);
+  const QByteArray before = testenv::fileBytes(file);
 
   c.fields.SetText(C("Form1", "ClaimantName"), QStringLiteral("Łódź v. Kowalski"));
   c.fields.SetText(C("Form9", "WSPet"), QStringLiteral("Zoë Müller"));  // Western: saved as typed
@@ -96,7 +96,7 @@ TEST(CaseFileCommands, CharactersTheFileCannotHoldAreNamedFirst) {
     c.dialogs.AnswerMessageBox(answer);
     EXPECT_EQ(SaveCaseCommand(c.session), answer == platform::kAnswerYes);
     if (answer == platform::kAnswerNo) {
-      EXPECT_EQ(FileBytes(file), before);
+      EXPECT_EQ(testenv::fileBytes(file), before);
     }
   }
   const QString question = c.dialogs.CallsOf(DialogKind::MessageBox).at(1).prompt;

@@ -15,16 +15,11 @@
 // comma-separated tokens.
 namespace casefile_test {
 
-inline QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline QString HandBuiltPath() { return testenv::dataFile(QStringLiteral("casefile/HandBuilt.PVX")); }
 
 // The hand-built file's 399 tokens; token n at element n - 1.
 inline QStringList HandTokens() {
-  QString line = QString::fromLatin1(FileBytes(HandBuiltPath()));
+  QString line = QString::fromLatin1(testenv::fileBytes(HandBuiltPath()));
   line.chop(2);  // CR LF
   return line.split(u',');
 }

@@ -73,11 +73,11 @@ TEST(CaseFileGolden, FilledCaseSavesToTheSameBytesTwiceAndReopensToTheSameValues
   const QByteArray first = CaseFileBytes(o.fields);
   EXPECT_EQ(first, CaseFileBytes(o.fields));
   // The writer writes the file's own bytes back: the layout is the hand-built one.
-  EXPECT_EQ(first, FileBytes(HandBuiltPath()));
+  EXPECT_EQ(first, testenv::fileBytes(HandBuiltPath()));
 
   const QString path = WriteScratch(QStringLiteral("again.PVX"), {});
   ASSERT_FALSE(SaveCase(o.fields, path));
-  EXPECT_EQ(FileBytes(path), first);
+  EXPECT_EQ(testenv::fileBytes(path), first);
   Opened again;
   again.error = OpenCase(again.fields, again.vars, path);
   ASSERT_FALSE(again.error);
@@ -334,7 +334,7 @@ TEST(CaseFileOpen, ReactionsOnlyForChanges) {
   o.fields.SetText(C("Form1", "NumChild"), QStringLiteral("T2"));  // already the file's text
   o.fields.SetValue(C("Form1", "CustodialOption"), 1);            // already chosen
   o.fields.SetValue(C("Form13", "ClaimEICCheck"), 1);             // already ticked
-  OpenBytes(o, FileBytes(HandBuiltPath()));
+  OpenBytes(o, testenv::fileBytes(HandBuiltPath()));
   ASSERT_FALSE(o.error);
   const auto& log = o.fields.Log;
   const auto has = [&](const char* entry) { return std::find(log.begin(), log.end(), QLatin1String(entry)) != log.end(); };
@@ -414,7 +414,7 @@ TEST(CaseFileSave, IncomeAndBusinessWindowsGoToYearlyEntryFirst) {
   const QString path = QDir(testenv::scratchFolder()).filePath(QStringLiteral("yearly.PVX"));
   ASSERT_FALSE(SaveCase(f, path));
   EXPECT_EQ(yearly, (std::vector<QString>{"Form13", "Form14", "Form26", "Form27"}));
-  EXPECT_TRUE(FileBytes(path).contains(",\"$ 12,000.00\","));
+  EXPECT_TRUE(testenv::fileBytes(path).contains(",\"$ 12,000.00\","));
 }
 
 TEST(CaseFileSave, AFailedSaveLeavesTheOldFileWhole) {
@@ -424,7 +424,7 @@ TEST(CaseFileSave, AFailedSaveLeavesTheOldFileWhole) {
   const auto error = SaveCase(f, path);
   ASSERT_TRUE(error);
   EXPECT_TRUE(error->message.contains(path));
-  EXPECT_EQ(FileBytes(path), "old case\r\n");
+  EXPECT_EQ(testenv::fileBytes(path), "old case\r\n");
 
   FakeCaseFields g;
   const QString nowhere = QDir(testenv::scratchFolder()).filePath(QStringLiteral("gone/case.PVX"));

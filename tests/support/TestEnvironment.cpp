@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -51,6 +52,11 @@ QString scratchFolder() { return testFolder() ? testFolder()->path() : QString()
 
 QString dataFile(const QString& name) {
   return QStringLiteral(KELVANE_TEST_DATA_DIR "/") + name;
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace testenv

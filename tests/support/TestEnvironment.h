@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Every test runs with its own empty settings, configuration and data folders,
@@ -17,5 +18,8 @@ QString scratchFolder();
 
 // Path of a file under tests/data.
 QString dataFile(const QString& name);
+
+// The bytes of the file at `path`; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
 
 }  // namespace testenv

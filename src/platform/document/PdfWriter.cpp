@@ -1,12 +1,15 @@
 #include "platform/document/PdfWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include <algorithm>
+
+#include "platform/WholeFile.h"
 #include "platform/document/PageRenderer.h"
 
 namespace platform {
@@ -21,42 +24,50 @@ QPageLayout LetterLayout(PageOrientation orientation) {
 }
 
 QString Failure(const QString& path, const QString& reason) {
-  return QStringLiteral("The PDF file \"%1\" could not be saved: %2")
+  return QStringLiteral("The PDF file \"%1\" could not be saved: %2. Any earlier file of that name is unchanged.")
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
 }  // namespace
 
 OutputResult SaveDocumentAsPdf(const Document& document, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {Failure(path, file.errorString())};
+  return SaveDocumentAsPdf(document, path, 1, std::max(1, document.pageCount()));
+}
 
+OutputResult SaveDocumentAsPdf(const Document& document, const QString& path, int firstPage, int lastPage) {
+  // The file is made in memory first, so that it is written to the disk in
+  // one checked step.
+  QBuffer file;
+  file.open(QIODevice::WriteOnly);
   bool drawn = true;
   {
+    const auto pageAt = [&](int number) -> const Page* {
+      return number >= 1 && number <= document.pageCount() ? &document.pages[static_cast<std::size_t>(number - 1)]
+                                                           : nullptr;
+    };
     QPdfWriter writer(&file);
     writer.setResolution(static_cast<int>(kTwipsPerInch));
-    writer.setPageLayout(LetterLayout(document.isEmpty() ? PageOrientation::Portrait
-                                                         : document.pages.front().orientation()));
+    const Page* first = pageAt(firstPage);
+    writer.setPageLayout(LetterLayout(first ? first->orientation() : PageOrientation::Portrait));
     QPainter painter;
     if (!painter.begin(&writer)) {
       drawn = false;
     } else {
-      for (std::size_t i = 0; i < document.pages.size() && drawn; ++i) {
-        const Page& page = document.pages[i];
-        if (i > 0) {
-          writer.setPageLayout(LetterLayout(page.orientation()));
+      for (int number = firstPage; number <= lastPage && drawn; ++number) {
+        const Page* page = pageAt(number);
+        if (!page) break;
+        if (number > firstPage) {
+          writer.setPageLayout(LetterLayout(page->orientation()));
           drawn = writer.newPage();
         }
-        if (drawn) PaintPage(painter, page, 1.0);
+        if (drawn) PaintPage(painter, *page, 1.0);
       }
       drawn = painter.end() && drawn;
     }
   }
-  if (!drawn) {
-    file.cancelWriting();
-    return {Failure(path, QStringLiteral("the pages could not be drawn."))};
-  }
-  if (!file.commit()) return {Failure(path, file.errorString())};
+  if (!drawn) return {Failure(path, QStringLiteral("the pages could not be drawn"))};
+  const QString failure = WriteWholeFile(path, file.data());
+  if (!failure.isEmpty()) return {Failure(path, failure)};
   return {};
 }
 

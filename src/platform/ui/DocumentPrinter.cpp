@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/document/PageRenderer.h"
+#include "platform/document/PdfWriter.h"
 
 namespace platform {
 
@@ -52,6 +53,10 @@ OutputResult PrintDocument(const Document& document, QPrinter& printer) {
     if (printer.toPage() > 0) last = std::min(last, printer.toPage());
   }
   if (first > last) return {};
+  // Printing to a file is a PDF file saved as every file of the program is:
+  // it replaces an earlier file only once it is whole.
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    return SaveDocumentAsPdf(document, printer.outputFileName(), first, last);
 
   printer.setFullPage(true);
   printer.setPageSize(QPageSize(QPageSize::Letter));

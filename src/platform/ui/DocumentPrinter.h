@@ -29,6 +29,9 @@ PrinterSetup PrinterSetupFor(const QPrinter& printer);
 // printed on a letter sheet in the page's own orientation. A printer that is
 // not there (no printer installed, or a file printer without a file name) gives
 // kNoPrinterMessage; a printer that fails on the way gives its own message.
+// Printing into a file saves the pages as a PDF file (SaveDocumentAsPdf), one
+// copy: the earlier file of that name is kept, byte for byte, unless the new
+// one is whole, and a failure names the file and the reason.
 OutputResult PrintDocument(const Document& document, QPrinter& printer);
 
 // Points the printer at the choice of a print or set-up dialog: its printer

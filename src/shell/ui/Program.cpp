@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QPointer>
-
-#include <vector>
+#include <QTimer>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/SettingsStore.h"
 #include "platform/WebPage.h"
 #include "platform/ui/DocumentPrinter.h"
 #include "platform/ui/Form.h"
@@ -21,7 +24,22 @@ Program::Program(platform::Dialogs& dialogs)
       OpenWebPage([this](const QString& address) { return platform::OpenWebPage(address, Dialogs); }),
       IsFontInstalled(platform::IsFontInstalled),
       PrinterSetupOf([](const platform::PrinterChoice& choice) { return platform::PrinterSetupFor(choice); }),
-      ProgramFolder(QCoreApplication::applicationDirPath()) {}
+      ProgramFolder(QCoreApplication::applicationDirPath()) {
+  otherPreferenceListener_ = platform::SettingsStore::SetFailureListener(
+      [this](const QString& message) { PreferenceNotStored(message); });
+}
+
+void Program::PreferenceNotStored(const QString& message) {
+  if (preferenceFailure_) return;  // this turn's message is on its way
+  preferenceFailure_ = message;
+  QTimer::singleShot(0, qApp, [self = std::weak_ptr<Program*>(self_)] {
+    const auto program = self.lock();
+    if (!program) return;
+    Program& p = **program;
+    const QString said = *std::exchange(p.preferenceFailure_, std::nullopt);
+    p.Dialogs.ShowMessageBox(said, platform::kBoxExclamation, QString::fromLatin1(kPreferencesNotSavedTitle));
+  });
+}
 
 std::optional<platform::PrinterChoice> Program::SetUpPrinter() {
   const std::optional<platform::PrinterChoice> choice = Dialogs.ShowPrinterSetup();
@@ -30,6 +48,7 @@ std::optional<platform::PrinterChoice> Program::SetUpPrinter() {
 }
 
 Program::~Program() {
+  platform::SettingsStore::SetFailureListener(std::move(otherPreferenceListener_));
   if (pinnedScreen_) platform::ui::SetWorkArea(std::nullopt);
 }
 

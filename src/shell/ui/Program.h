@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -110,10 +111,21 @@ class Program {
   // assembly).
   WindowCommands Commands;
 
+  // A preference that could not be stored (SettingsStore's failure
+  // listener, the Program's for as long as it runs) is said once, in the
+  // "Preferences Not Saved" box, for all that failed in one turn of the event
+  // loop (a dialog's OK stores several).
+  static constexpr char kPreferencesNotSavedTitle[] = "Preferences Not Saved";
+
  private:
+  void PreferenceNotStored(const QString& message);
+
   platform::ui::WindowRegistry windows_;
   std::optional<ScreenInfo> pinnedScreen_;
   bool ended_ = false;
+  std::function<void(const QString&)> otherPreferenceListener_;
+  std::optional<QString> preferenceFailure_;  // said at the end of this turn
+  std::shared_ptr<Program*> self_ = std::make_shared<Program*>(this);
 };
 
 }  // namespace shell

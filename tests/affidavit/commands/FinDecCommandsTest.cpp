@@ -35,11 +35,6 @@ struct Commands {
 
 QString Scratch(const QString& name) { return QDir(testenv::scratchFolder()).filePath(name); }
 
-QByteArray Bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 }  // namespace
 
 // Saved, cleared and opened again: the same pages and totals, in either form.
@@ -163,7 +158,7 @@ TEST(FinDecCommands, FailedSaveIsReportedAndKeepsTheOldFile) {
   Commands c;
   c.dialogs.AnswerSaveDialog(Scratch(QStringLiteral("Kept.FIN")));
   ASSERT_TRUE(SaveTheFinDec(c.session));
-  const QByteArray before = Bytes(Scratch(QStringLiteral("Kept.FIN")));
+  const QByteArray before = testenv::fileBytes(Scratch(QStringLiteral("Kept.FIN")));
   // An old file whose name is so long that no temporary file fits beside it.
   const QString old = Scratch(QString(250, u'k') + QStringLiteral(".FIN"));
   {
@@ -180,12 +175,12 @@ TEST(FinDecCommands, FailedSaveIsReportedAndKeepsTheOldFile) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].title, "Affidavit Data File");
   EXPECT_TRUE(boxes[1].prompt.contains(old));
-  EXPECT_EQ(Bytes(old), before);
+  EXPECT_EQ(testenv::fileBytes(old), before);
   // Two saves of the same pages are the same file.
   c.pages.SetText(E("Form12", "S0T", 5), QString());
   c.dialogs.AnswerSaveDialog(Scratch(QStringLiteral("Again.fin")));
   ASSERT_TRUE(SaveTheFinDec(c.session));
-  EXPECT_EQ(Bytes(Scratch(QStringLiteral("Again.fin"))), before);
+  EXPECT_EQ(testenv::fileBytes(Scratch(QStringLiteral("Again.fin"))), before);
   // Cancel: nothing.
   c.dialogs.AnswerSaveDialog(std::nullopt);
   EXPECT_FALSE(SaveTheFinDec(c.session));
@@ -203,7 +198,7 @@ TEST(FinDecCommands, SavingOverAFileAndCharactersItCannotHoldAreAskedAbout) {
   const QString file = chosen + QStringLiteral(".FIN");
   c.dialogs.AnswerSaveDialog(chosen);
   ASSERT_TRUE(SaveTheFinDec(c.session));
-  const QByteArray first = Bytes(file);
+  const QByteArray first = testenv::fileBytes(file);
 
   c.pages.SetText(E("Form12", "S0T", 5), QStringLiteral("Paweł Łódź"));
   c.dialogs.AnswerSaveDialog(chosen);
@@ -213,12 +208,12 @@ TEST(FinDecCommands, SavingOverAFileAndCharactersItCannotHoldAreAskedAbout) {
   c.dialogs.AnswerMessageBox(platform::kAnswerYes);  // replace
   c.dialogs.AnswerMessageBox(platform::kAnswerNo);   // but not with "?"
   EXPECT_FALSE(SaveTheFinDec(c.session));
-  EXPECT_EQ(Bytes(file), first);
+  EXPECT_EQ(testenv::fileBytes(file), first);
   c.dialogs.AnswerSaveDialog(chosen);
   c.dialogs.AnswerMessageBox(platform::kAnswerYes);
   c.dialogs.AnswerMessageBox(platform::kAnswerYes);
   ASSERT_TRUE(SaveTheFinDec(c.session));
-  EXPECT_TRUE(Bytes(file).contains(platform::toAnsi(QStringLiteral("\"Pawe? ?ód?\""))));
+  EXPECT_TRUE(testenv::fileBytes(file).contains(platform::toAnsi(QStringLiteral("\"Pawe? ?ód?\""))));
 
   const auto boxes = c.dialogs.CallsOf(DialogKind::MessageBox);
   ASSERT_EQ(boxes.size(), 5u);

@@ -122,7 +122,7 @@ TEST_F(PeriodCommandsTest, ARefusedEntryInAnIncomeOrBusinessWindowStopsEveryComm
     ASSERT_EQ(dialogs.CallsOf(DialogKind::MessageBox).back().title, "Case Opened");
     const QString title = program.Find<QWidget>(QLatin1String(b.window))->windowTitle();
     const State before = Now();
-    const QByteArray file = Bytes(path);
+    const QByteArray file = testenv::fileBytes(path);
 
     // After the message, the window holding the box comes forward (the
     // business window over its income window), the box focused and selected.
@@ -156,7 +156,7 @@ TEST_F(PeriodCommandsTest, ARefusedEntryInAnIncomeOrBusinessWindowStopsEveryComm
           << prompt.toStdString();
       EXPECT_EQ(dialogs.PendingAnswers(), 0u);
       EXPECT_TRUE(Now() == before) << "something moved";
-      EXPECT_EQ(Bytes(path), file);
+      EXPECT_EQ(testenv::fileBytes(path), file);
     }
   }
   EXPECT_TRUE(dialogs.CallsOf(DialogKind::SaveFile).size() == 1 && dialogs.CallsOf(DialogKind::Print).empty());

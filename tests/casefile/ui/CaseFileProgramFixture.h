@@ -36,10 +36,6 @@ struct CaseFileProgramFixture : ::testing::Test, ProgramFixture {
   casefile::CaseFields& Fields() { return casefile::ui::Session(program)->fields; }
   QString Scratch(const QString& name) { return QDir(testenv::scratchFolder()).filePath(name); }
 
-  static QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
   // The case file `from` with the texts `edits` (position, text) in place of
   // its own, written to `name` in the scratch folder as a hand edit leaves
   // it; its path.

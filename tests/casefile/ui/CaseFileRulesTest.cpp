@@ -89,7 +89,7 @@ struct CaseFileRulesTest : CaseFileProgramFixture {
 
   // The file at `path` holds `bytes`; else the positions that differ.
   static void ExpectSameRecord(const QString& path, const QByteArray& bytes) {
-    const QByteArray got = Bytes(path);
+    const QByteArray got = testenv::fileBytes(path);
     if (got == bytes) return;
     const QList<QByteArray> a = got.split(','), b = bytes.split(',');
     QStringList differ;
@@ -292,7 +292,7 @@ TEST_F(CaseFileRulesTest, EveryFigureABoxTakesIsSavedAndOpenedBackEqual) {
   dialogs.AnswerSaveDialog(path);
   Express().MenuItem("Save")->trigger();
   ASSERT_TRUE(QFile::exists(path)) << dialogs.Failures().join("; ").toStdString();
-  const QByteArray first = Bytes(path);
+  const QByteArray first = testenv::fileBytes(path);
 
   dialogs.AnswerMessageBox(platform::kAnswerYes);
   ASSERT_TRUE(casefile::ui::ClearData(program));
@@ -386,7 +386,7 @@ TEST_F(CaseFileRulesTest, AFileHoldingEntriesItsBoxesRefuseOpensWithThemNamed) {
   EXPECT_EQ(e.ClaimGrossInc->text(), saved.value().at(24).text());
   dialogs.AnswerSaveDialog(Scratch("Good again.PVX"));
   e.MenuItem("Save")->trigger();
-  ExpectSameRecord(Scratch("Good again.PVX"), Bytes(good));
+  ExpectSameRecord(Scratch("Good again.PVX"), testenv::fileBytes(good));
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();
 }
 
@@ -490,7 +490,7 @@ TEST_F(CaseFileRulesTest, ABoxTheCaseDoesNotUseKeepsItsEntryAndStopsNothing) {
       dialogs.AnswerSaveDialog(again);
       e.MenuItem("Save")->trigger();
       EXPECT_EQ(Messages(), before + 1) << LastMessage().prompt.toStdString();
-      ExpectSameRecord(again, Bytes(path));
+      ExpectSameRecord(again, testenv::fileBytes(path));
 
       QTest::mouseClick(e.ChildSupportButton, Qt::LeftButton);
       EXPECT_EQ(Messages(), before + 1) << LastMessage().prompt.toStdString();
@@ -558,7 +558,7 @@ TEST_F(CaseFileRulesTest, EachCustodyOpensOverEachOtherEqualToItsFile) {
       QFile::remove(again);
       dialogs.AnswerSaveDialog(again);
       e.MenuItem("Save")->trigger();
-      ExpectSameRecord(again, Bytes(files[to]));
+      ExpectSameRecord(again, testenv::fileBytes(files[to]));
     }
   }
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();

@@ -57,10 +57,6 @@ struct AffidavitDataFileTest : ::testing::Test, AffidavitFixture {
     for (int i = 0; i < messages; ++i) dialogs.AnswerMessageBox(platform::kAnswerOk);
     P(form.first)->MenuItem("OpenFinDec")->trigger();
   }
-  static QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
   QString TotalIn(const Form& form, const QString& path, int line) {
     return SlotText(path, {PageName(form.first), "S1", line});
   }
@@ -118,12 +114,12 @@ TEST_F(AffidavitDataFileTest, CorrectedAndUnchangedFilesSaveTheBytesTheProgramWr
     EXPECT_TRUE(LastMessage().contains(", page 1, 11. ")) << LastMessage().toStdString();
     Type(form, 11, "1,500");
     Save(form, edited, true);
-    EXPECT_EQ(Bytes(edited), Bytes(written));
+    EXPECT_EQ(testenv::fileBytes(edited), testenv::fileBytes(written));
 
     const QString again = Path(form.longForm ? "again-long.FIN" : "again-short.FIN");
     Open(form, written);
     Save(form, again);
-    EXPECT_EQ(Bytes(again), Bytes(written));
+    EXPECT_EQ(testenv::fileBytes(again), testenv::fileBytes(written));
   }
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
