@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,12 +23,15 @@
 // start or before), a line of a shaded text box that passes the box, one that
 // runs into the next text on its line (same top or same baseline: a figure
 // set smaller to fit keeps the baseline), and one that crosses into the next
-// column of a report, and one whose ink touches or crosses a rule of a
-// table's rows (a horizontal rule from one vertical rule to another, such as
-// the rules above and below a row): a table's text keeps clear of them. A
-// blank (a rule that meets no vertical rule) is not held to this: the text
-// of a filled-in blank stands on it. Blanks at the end of a run print nothing
-// and are not counted, unless the run is underlined.
+// column of a report, and one whose ink comes nearer than a clearance to a
+// rule of a table's rows (a horizontal rule from one vertical rule to
+// another, such as the rules above and below a row), measured from the edges
+// of the rule's pen, half its width on each side of the line: a table's text
+// keeps clear of its rules, a heavy rule's as of a thin one's. A blank (a
+// rule that meets no vertical rule) is not held to this: the text of a
+// filled-in blank stands on it. The lines of text on a shaded box (a table's
+// heading or totals) keep their ink as far apart. Blanks at the end of a run
+// print nothing and are not counted, unless the run is underlined.
 namespace testenv {
 
 struct TextArea {
@@ -42,6 +46,11 @@ struct TextArea {
   double columnsTop = 0;
   double columnsBottom = std::numeric_limits<double>::max();
   double tolerance = 0.5;  // twips
+  // How near a table's text may come to the edge of a rule of its rows, and
+  // the ink of a line on a shaded box to the next line's: seven tenths of a
+  // point, less than the rows of the printed tables leave clear of their
+  // rules.
+  double tableClearance = 14;  // twips
 };
 
 // Where the printed part of a run ends.
@@ -51,11 +60,20 @@ inline double InkedEnd(const platform::TextRun& r) {
   return r.position.x() + platform::TextMetrics(r.font).width(inked);
 }
 
+// Where a run's baseline stands on the page.
+inline double Baseline(const platform::TextRun& r) { return r.position.y() + r.ascent; }
+
 // The box of a run's ink on the page: from the left of its first glyph to the
 // right of its last, from the top of its highest glyph to the foot of its
 // lowest. Empty for a run that prints nothing.
 inline QRectF InkBox(const platform::TextRun& r) {
-  return platform::TextMetrics(r.font).ink(r.text).translated(r.position.x(), r.position.y() + r.ascent);
+  return platform::TextMetrics(r.font).ink(r.text).translated(r.position.x(), Baseline(r));
+}
+
+// Whether a horizontal rule passes over or under some of `ink`.
+inline bool Across(const platform::LineItem& rule, const QRectF& ink, double tolerance) {
+  return std::min(rule.from.x(), rule.to.x()) < ink.right() - tolerance &&
+         std::max(rule.from.x(), rule.to.x()) > ink.left() + tolerance;
 }
 
 // One message for each run of page `number` outside its area ("page 2:
@@ -114,21 +132,23 @@ inline std::vector<std::string> RunsOutside(const platform::Page& page, const Te
           from <= x + area.tolerance && to > x + area.tolerance)
         edge = std::min(edge, to);
     }
-    // A row rule, as thick as its pen, keeps clear of the run's ink.
+    // A row rule keeps clear of the run's ink, from the edges of its pen.
     const QRectF ink = InkBox(r);
     if (!ink.isEmpty())
       for (const platform::LineItem* l : rows) {
-        const double from = std::min(l->from.x(), l->to.x());
-        const double to = std::max(l->from.x(), l->to.x());
+        if (!Across(*l, ink, area.tolerance)) continue;
         const double half = l->pen.width / 2;
-        if (from < ink.right() - area.tolerance && to > ink.left() + area.tolerance &&
-            l->from.y() - half < ink.bottom() - area.tolerance &&
-            l->from.y() + half > ink.top() + area.tolerance)
-          found.push_back((where + QStringLiteral("has its ink from %1 to %2 on the rule at %3")
-                                       .arg(ink.top())
-                                       .arg(ink.bottom())
-                                       .arg(l->from.y()))
-                              .toStdString());
+        const double clear =
+            std::max(ink.top() - (l->from.y() + half), l->from.y() - half - ink.bottom());
+        if (clear < area.tableClearance - area.tolerance)
+          found.push_back(
+              (where + QStringLiteral("has its ink from %1 to %2 %3 from the rule at %4 (pen %5)")
+                           .arg(ink.top())
+                           .arg(ink.bottom())
+                           .arg(clear)
+                           .arg(l->from.y())
+                           .arg(l->pen.width))
+                  .toStdString());
       }
     const double end = InkedEnd(r);
     if (end > edge + area.tolerance)
@@ -147,19 +167,56 @@ inline std::vector<std::string> RunsOutside(const platform::Page& page, const Te
       if (!r->text.trimmed().isEmpty()) runs.push_back(r);
   const auto nextOnLine = [&runs](const platform::TextRun& r) {
     double next = std::numeric_limits<double>::max();
-    const auto baseline = [](const platform::TextRun& t) { return t.position.y() + t.ascent; };
     for (const platform::TextRun* t : runs)
-      if ((std::abs(t->position.y() - r.position.y()) < 0.5 || std::abs(baseline(*t) - baseline(r)) < 0.5) &&
+      if ((std::abs(t->position.y() - r.position.y()) < 0.5 ||
+           std::abs(Baseline(*t) - Baseline(r)) < 0.5) &&
           t->position.x() > r.position.x() + 0.5)
         next = std::min(next, t->position.x());
     return next;
   };
+  std::vector<const platform::TextRun*> printed;  // the runs and the lines of text boxes
   for (const platform::PageItem& item : page.items) {
-    if (const auto* r = std::get_if<platform::TextRun>(&item))
+    if (const auto* r = std::get_if<platform::TextRun>(&item)) {
       check(*r, std::min(area.right, nextOnLine(*r)));
+      printed.push_back(r);
+    }
     if (const auto* box = std::get_if<platform::ShadedTextBox>(&item))
-      for (const platform::TextRun& line : box->lines)
+      for (const platform::TextRun& line : box->lines) {
         check(line, std::min(area.right, box->rect.right()));
+        printed.push_back(&line);
+      }
+  }
+  // The lines on a shaded box (a table's heading or totals): the ink of one
+  // keeps clear of the ink of a line below it.
+  for (const platform::PageItem& item : page.items) {
+    const auto* box = std::get_if<platform::ShadedTextBox>(&item);
+    if (!box || !box->shaded) continue;
+    std::vector<std::pair<const platform::TextRun*, QRectF>> lines;
+    for (const platform::TextRun* r : printed) {
+      const QRectF ink = InkBox(*r);
+      if (!ink.isEmpty() && box->rect.contains(ink.center())) lines.emplace_back(r, ink);
+    }
+    for (const auto& [upper, upperInk] : lines)
+      for (const auto& [lower, lowerInk] : lines) {
+        const double apart = lowerInk.top() - upperInk.bottom();
+        if (lower->position.y() > upper->position.y() + area.tolerance &&
+            Baseline(*lower) > Baseline(*upper) + area.tolerance &&
+            upperInk.left() < lowerInk.right() - area.tolerance &&
+            lowerInk.left() < upperInk.right() - area.tolerance &&
+            apart < area.tableClearance - area.tolerance)
+          found.push_back(
+              QStringLiteral(
+                  "page %1: '%2' at (%3, %4) has its ink %5 above the ink of '%6' at (%7, %8)")
+                  .arg(number)
+                  .arg(upper->text)
+                  .arg(upper->position.x())
+                  .arg(upper->position.y())
+                  .arg(apart)
+                  .arg(lower->text)
+                  .arg(lower->position.x())
+                  .arg(lower->position.y())
+                  .toStdString());
+      }
   }
   return found;
 }

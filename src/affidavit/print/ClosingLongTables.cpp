@@ -22,12 +22,6 @@ const std::vector<double> kLiabilityColumns = {360, 4750, 5610, 6470, 7570, 8670
 bool StartsUnderHeading(double x) { return x == 360 || x == 8670; }
 bool FramesColumnB(double x) { return x == 6470 || x == 7570; }
 
-QString LineBreaks(std::size_t count) {
-  QString text;
-  for (std::size_t i = 0; i < count; ++i) text += QStringLiteral("\r\n");
-  return text;
-}
-
 const std::vector<HeadingLine>& AssetHeading() {
   static const std::vector<HeadingLine> lines = {
       {{50, "                     A"}, {5470, " "}, {6470, "        B"}, {7570, "            C"}},
@@ -107,10 +101,14 @@ const std::vector<OwnerCell> kDebtorCreditor = {{4770, "S4D"}, {5630, "S4Cr"}};
 void Painter::LongTablePage(const LongTable& t) {
   const double right = kLeft + kTableWidth;
   const double top = vs.CurrentY();
-  vs.SetShadeColor(platform::ColorFromRgbValue(kShade));
-  vs.TextBox(LineBreaks(t.heading.size() - 1), kLeft, top, kTableWidth, 0, true);
-  vs.SetCurrentY(top);
+  // The heading is shaded from the frame's top to the rule under it, its
+  // lines standing clear of both heavy rules.
   vs.SetFontBold(true);
+  vs.SetShadeColor(platform::ColorFromRgbValue(kShade));
+  vs.TextBox(QString(), kLeft, top, kTableWidth,
+             static_cast<double>(t.heading.size()) * RowHeight() + 2 * kHeavyRuleRoom, true);
+  vs.SetCurrentY(top);
+  HeavyRuleRoom();
   for (const HeadingLine& line : t.heading) {
     const double lineTop = BeginRow();
     for (const HeadingCell& cell : line) At(kLeft + cell.x, QString::fromLatin1(cell.text));
@@ -118,10 +116,12 @@ void Painter::LongTablePage(const LongTable& t) {
   }
   vs.SetFontBold(false);
   vs.SetCurrentX(kLeft);
+  HeavyRuleRoom();
   Pen(kHeavyPen);
   Rule(kLeft, right);
   Pen(kNormalPen);
   const double headingBottom = vs.CurrentY();
+  HeavyRuleRoom();
 
   // An amount keeps to its cell: one too wide for it is set smaller.
   const auto amount = [&](double x, const casevars::AffidavitValue& value) {
@@ -151,7 +151,8 @@ void Painter::LongTablePage(const LongTable& t) {
   double totalsTop = vs.CurrentY();
   if (!t.totals.empty()) {
     const std::size_t lines = t.totals.size() + (t.blankLineInTotals ? 1 : 0);
-    vs.TextBox(LineBreaks(lines - 1), kLeft, totalsTop, kTableWidth, 0, true);
+    vs.TextBox(QString(), kLeft, totalsTop, kTableWidth,
+               static_cast<double>(lines) * RowHeight() + kHeavyRuleRoom, true);
     vs.SetCurrentY(totalsTop);
     if (t.blankLineInTotals) vs.PrintLine();
     for (const TotalLine& total : t.totals) {
@@ -161,6 +162,7 @@ void Painter::LongTablePage(const LongTable& t) {
       EndRow(lineTop);
     }
   }
+  HeavyRuleRoom();
   Pen(kHeavyPen);
   Rule(kLeft, right);
   Pen(kNormalPen);

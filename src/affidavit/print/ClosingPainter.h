@@ -124,6 +124,7 @@ struct Painter {
   // the line's top; EndRow(top) ends the line, CurrentY at its foot, where a
   // rule goes.
   double RowInset() const { return vs.TextHeight() / 8; }
+  double RowHeight() const { return vs.TextHeight() * 1.25; }
   double BeginRow() {
     const double top = vs.CurrentY();
     vs.SetCurrentY(top + RowInset());
@@ -131,8 +132,14 @@ struct Painter {
   }
   void EndRow(double top) {
     vs.PrintLine();
-    vs.SetCurrentY(top + vs.TextHeight() * 1.25);
+    vs.SetCurrentY(top + RowHeight());
   }
+  // A heavy rule's pen reaches further from its line than a thin one's, by
+  // this much on each side: the lines of a table next to a heavy rule (the
+  // frame's top and bottom, the rule under the heading) stand that much
+  // further from it, so their text keeps as clear of it as of a thin rule.
+  static constexpr double kHeavyRuleRoom = (kHeavyPen - kNormalPen) / 2;
+  void HeavyRuleRoom() { vs.SetCurrentY(vs.CurrentY() + kHeavyRuleRoom); }
   // Ends the line with `value` and draws its blank from where it began to
   // `end`; a value that would pass `end` is set smaller to end there.
   void ValueOnBlank(const QString& value, double end);

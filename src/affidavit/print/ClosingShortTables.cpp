@@ -41,8 +41,11 @@ void PrintItemTable(Painter& p, const ItemTable& t) {
   const double right = kLeft + kTableWidth;
   const double top = vs.CurrentY();
   // The three heading boxes, shaded from the top frame to the rule under
-  // them; their text stands a row's inset below the one and above the other.
-  const double inset = p.RowInset();
+  // them; their lines stand a line and a quarter apart, as the rows do, and
+  // their text a row's inset clear of both heavy rules.
+  const double inset = Painter::kHeavyRuleRoom + p.RowInset();
+  const int spacing = vs.LineSpacing();
+  vs.SetLineSpacing(125);
   double foot = top;
   for (const QString& text : t.heading) foot = std::max(foot, top + vs.TextHeight(text) + 2 * inset);
   vs.SetShadeColor(platform::ColorFromRgbValue(kShade));
@@ -51,11 +54,13 @@ void PrintItemTable(Painter& p, const ItemTable& t) {
     vs.TextBox(QString(), kLeft + boxes[i][0], top, boxes[i][1], foot - top, true);
     vs.TextBox(t.heading[i], kLeft + boxes[i][0], top + inset, boxes[i][1], 0, false);
   }
+  vs.SetLineSpacing(spacing);
   vs.SetCurrentY(foot);
   p.Pen(kHeavyPen);
   p.Rule(kLeft, right);
   p.Pen(kNormalPen);
   const double headingBottom = vs.CurrentY();
+  p.HeavyRuleRoom();
 
   int lines = 0;
   for (int i = t.firstRow; i <= t.lastRow && lines < t.mostRows; ++i) {

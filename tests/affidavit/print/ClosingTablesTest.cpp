@@ -8,6 +8,11 @@ namespace {
 
 using casevars::AffidavitValue;
 
+// How much further a heavy rule's pen reaches from its line than a thin
+// rule's, on each side: the lines of a table next to a heavy rule stand that
+// much further from it.
+constexpr double kHeavyRoom = (26 - 4) / 2.0;
+
 class ClosingTablesTest : public ClosingFixture {
  public:
   // The text printed at x on the line of `r` ("" when nothing is).
@@ -79,11 +84,18 @@ TEST_F(ClosingTablesTest, AssetRowsAndTotals) {
     EXPECT_DOUBLE_EQ(description->font.size, 8);  // every row at one size
     // Rows a line and a quarter high as before, the text in the middle: an
     // eighth of a line below the rule above it; the heading's lines the same.
+    // Next to a heavy rule (the frame's top, the rule under the heading) a
+    // line stands as much further from it as its pen is wider.
     const std::vector<double> heavy = Rules(page, 1440, kTableRight, 26);
     const std::vector<double> thin = Rules(page, 1440, kTableRight, 4);
-    EXPECT_NEAR(thin[0] - heavy[1], Advance(8, 125), 0.01);
-    EXPECT_NEAR(description->position.y() - heavy[1], H(8) / 8, 0.01);
-    EXPECT_NEAR(Find(page, "                     A")->position.y() - heavy[0], H(9) / 8, 0.01);
+    EXPECT_NEAR(thin[0] - heavy[1], kHeavyRoom + Advance(8, 125), 0.01);
+    EXPECT_NEAR(thin[1] - thin[0], Advance(8, 125), 0.01);
+    EXPECT_NEAR(description->position.y() - heavy[1], kHeavyRoom + H(8) / 8, 0.01);
+    EXPECT_NEAR(Find(page, "                     A")->position.y() - heavy[0],
+                kHeavyRoom + H(9) / 8, 0.01);
+    const TextRun* lastHeadingLine = Find(page, "Petitioner");
+    ASSERT_TRUE(lastHeadingLine);
+    EXPECT_NEAR(heavy[1] - lastHeadingLine->position.y(), H(9) + H(9) / 8 + kHeavyRoom, 0.01);
     EXPECT_EQ(CellAt(page, description, 1590), "X");
     const TextRun* owner = Find(page, "Husband");
     EXPECT_DOUBLE_EQ(owner->position.x(), 1440 + 5490);
@@ -251,7 +263,8 @@ TEST_F(ClosingTablesTest, ShortItemRowsPackInIndexOrder) {
   const TextRun* amount = Find(page, "$2,500");
   ASSERT_TRUE(amount);
   EXPECT_NEAR(amount->position.y() - car->position.y(), 1.25 * H(9), 0.01);
-  EXPECT_NEAR(car->position.y() - Rules(page, 1440, kTableRight, 26)[1], H(9) / 8, 0.01);
+  EXPECT_NEAR(car->position.y() - Rules(page, 1440, kTableRight, 26)[1], kHeavyRoom + H(9) / 8,
+              0.01);
   EXPECT_EQ(CellAt(page, amount, 1590), "X");
   EXPECT_EQ(CellAt(page, amount, 10340), "X");
   const TextRun* total = Find(page, " Total Assets ");
@@ -265,10 +278,12 @@ TEST_F(ClosingTablesTest, ShortItemRowsPackInIndexOrder) {
 TEST_F(ClosingTablesTest, ShortHeadingsAndContingentTotals) {
   values.FDLiabilityValues[33] = AffidavitValue::Of(3);
   const platform::Document doc = Draw(kShortForm, 3, 4);
-  // Three shaded boxes per table, five lines high and an eighth of a line
-  // above and below them, the third covering the overlap; the text of each
-  // in a box of its own, an eighth of a line below the top.
-  const double height = 5 * Advance(9, 100) + H(9) / 4;
+  // Three shaded boxes per table, five lines a line and a quarter apart and
+  // an eighth of a line above and below them, clear of the heavy rules by as
+  // much as their pen is wider than a thin one, the third covering the
+  // overlap; the text of each in a box of its own, an eighth of a line and
+  // that room below the top.
+  const double height = 5 * Advance(9, 125) + 2 * kHeavyRoom;
   for (const Page& page : doc.pages) {
     std::vector<QRectF> shades;
     std::vector<const platform::ShadedTextBox*> texts;
@@ -285,7 +300,8 @@ TEST_F(ClosingTablesTest, ShortHeadingsAndContingentTotals) {
       EXPECT_EQ(shades[i + 2], QRectF(9010, shades[i].top(), 2140, height));
       for (std::size_t j = i; j < i + 3; ++j) {
         EXPECT_FALSE(texts[j]->shaded);
-        EXPECT_EQ(texts[j]->rect.topLeft(), shades[j].topLeft() + QPointF(0, H(9) / 8));
+        EXPECT_EQ(texts[j]->rect.topLeft(),
+                  shades[j].topLeft() + QPointF(0, kHeavyRoom + H(9) / 8));
       }
     }
   }
