@@ -1,6 +1,9 @@
 #include "platform/IniText.h"
 
+#include <QStringView>
+
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -14,10 +17,11 @@ bool IsKeyCharacter(char16_t c) {
 bool IsHexDigit(char16_t c) {
   return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
-bool IsHexDigit(QStringView digits) {
+// The code `digits` spell in hexadecimal, when each of them is a digit.
+std::optional<char16_t> HexCode(QStringView digits) {
   for (const QChar c : digits)
-    if (!IsHexDigit(c.unicode())) return false;
-  return !digits.isEmpty();
+    if (!IsHexDigit(c.unicode())) return std::nullopt;
+  return digits.isEmpty() ? std::nullopt : std::optional(static_cast<char16_t>(digits.toUInt(nullptr, 16)));
 }
 
 QByteArrayView Trimmed(QByteArrayView text) {
@@ -67,13 +71,15 @@ QString ReadIniKey(QByteArrayView bytes) {
   QString out;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
+    std::optional<char16_t> code;
     if (c == u'\\') {
       out += u'/';
-    } else if (c == u'%' && i + 5 < text.size() && text[i + 1] == u'U' && IsHexDigit(text.sliced(i + 2, 4))) {
-      out += QChar(static_cast<char16_t>(text.sliced(i + 2, 4).toUInt(nullptr, 16)));
+    } else if (c == u'%' && i + 5 < text.size() && text[i + 1] == u'U' &&
+               (code = HexCode(QStringView(text).sliced(i + 2, 4)))) {
+      out += QChar(*code);
       i += 5;
-    } else if (c == u'%' && i + 2 < text.size() && IsHexDigit(text.sliced(i + 1, 2))) {
-      out += QChar(static_cast<char16_t>(text.sliced(i + 1, 2).toUInt(nullptr, 16)));
+    } else if (c == u'%' && i + 2 < text.size() && (code = HexCode(QStringView(text).sliced(i + 1, 2)))) {
+      out += QChar(*code);
       i += 2;
     } else {
       out += c;
@@ -159,8 +165,8 @@ QString ReadIniValue(QByteArrayView bytes) {
         case u'v': out += u'\v'; break;
         case u'x': {
           std::uint32_t code = 0;
-          while (i + 1 < text.size() && IsHexDigit(text.sliced(i + 1, 1)) && code <= 0xFFF)
-            code = code * 16 + text.sliced(++i, 1).toUInt(nullptr, 16);
+          while (i + 1 < text.size() && IsHexDigit(text[i + 1].unicode()) && code <= 0xFFF)
+            code = code * 16 + *HexCode(QStringView(text).sliced(++i, 1));
           out += QChar(static_cast<char16_t>(code));
           break;
         }

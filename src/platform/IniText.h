@@ -32,7 +32,7 @@ QString ReadIniValue(QByteArrayView text);
 // with every other line as it was.
 class IniLines {
  public:
-  explicit IniLines(const QByteArray& bytes);
+  explicit IniLines(const QByteArray& bytes = {});
 
   // The value of `key` in `section`, keys compared without regard to case;
   // no value when the section holds no such key.

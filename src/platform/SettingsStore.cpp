@@ -26,7 +26,7 @@ SettingsStore::FailureListener& Listener() {
 // The store's lines, or the reason they cannot be read ("" for a file not
 // yet made, which holds no lines).
 struct StoreText {
-  IniLines lines{QByteArray()};
+  IniLines lines;
   QString problem;
 };
 

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -77,26 +76,21 @@ WholeFileReading ReadWholeFile(const QString& path, std::int64_t maxBytes) {
   if (::fstat(fd.get(), &info) != 0) return Refused(ReadProblem::Unreadable, SystemReason(errno));
   if (WholeFileReading refusal = RefusalFor(info, maxBytes); !refusal.ok()) return refusal;
 
+  // Read to the end, counting: a file may hold more than its size said
+  // (one that grows while it is read); one byte past the limit tells it.
   WholeFileReading reading;
-  // One byte past the limit tells a file that grew past it.
-  const std::int64_t room = maxBytes + 1;
-  reading.bytes.resize(static_cast<qsizetype>(std::min<std::int64_t>(room, info.st_size + 1)));
-  std::int64_t total = 0;
+  reading.bytes.reserve(static_cast<qsizetype>(info.st_size));
+  char chunk[64 * 1024];
   for (;;) {
-    if (total == reading.bytes.size()) {
-      if (total >= room) break;
-      reading.bytes.resize(static_cast<qsizetype>(std::min<std::int64_t>(room, total * 2 + 4096)));
-    }
-    const ssize_t got = ::read(fd.get(), reading.bytes.data() + total, static_cast<size_t>(reading.bytes.size() - total));
+    const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+    if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
       return Refused(ReadProblem::Unreadable, SystemReason(errno));
     }
-    if (got == 0) break;
-    total += got;
+    reading.bytes.append(chunk, static_cast<qsizetype>(got));
+    if (reading.bytes.size() > maxBytes) return Refused(ReadProblem::TooLarge);
   }
-  if (total > maxBytes) return Refused(ReadProblem::TooLarge);
-  reading.bytes.truncate(static_cast<qsizetype>(total));
   return reading;
 }
 

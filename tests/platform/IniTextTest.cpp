@@ -91,7 +91,7 @@ TEST(IniText, AChangeLeavesEveryOtherLineAsItWas) {
   lines.set("Added", "K", "v");
   EXPECT_EQ(lines.bytes(),
             "[General]\nlooks=odd ; kept\n\n[UserPrefs]\nTimeDefault=Monthly\nZ=2\nNew=x\n\n[More]\nB=3\n\n[Added]\nK=v\n");
-  IniLines empty{QByteArray()};
+  IniLines empty;
   empty.set("UserPrefs", "K", "v");
   EXPECT_EQ(empty.bytes(), "[UserPrefs]\nK=v\n");
 }

@@ -36,11 +36,6 @@ QByteArray fileBytes(const QString& path) {
   return f.readAll();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-  f.write(bytes);
-}
 
 SequentialRecord parsed(const QByteArray& bytes, int maxValues = 1000) {
   auto result = parseSequential(bytes, maxValues, "test.dat");
@@ -371,7 +366,7 @@ TEST(SequentialFile, ReadingFilesThatCannotBeRead) {
 
 TEST(SequentialFile, SaveReplacesTheFileWhole) {
   const QString path = testenv::scratchFolder() + "/case.pvx";
-  writeBytes(path, "old contents, much longer than the new ones\r\n");
+  ASSERT_TRUE(testenv::writeFile(path, "old contents, much longer than the new ones\r\n"));
   SequentialWriter writer;
   writer.writeLine(std::vector{text("new"), kFalse});
   ASSERT_FALSE(writer.save(path).has_value());
@@ -385,7 +380,7 @@ TEST(SequentialFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
   writer.writeLine(text("new"));
 
   // No folder of that name; a "folder" that is a file.
-  writeBytes(folder + "/plain", "x");
+  ASSERT_TRUE(testenv::writeFile(folder + "/plain", "x"));
   for (const QString& path : {folder + "/no such folder/case.pvx", folder + "/plain/case.pvx"}) {
     const auto error = writer.save(path);
     ASSERT_TRUE(error.has_value()) << path.toStdString();
@@ -399,7 +394,7 @@ TEST(SequentialFile, FailedSaveLeavesTheOldFileAndSaysWhy) {
   // An old file whose temporary cannot be made beside it (its name is as long as
   // a name may be, so the temporary's longer one is refused by the file system).
   const QString old = folder + "/" + QString(250, u'c') + ".pvx";
-  writeBytes(old, "\"old\"\r\n");
+  ASSERT_TRUE(testenv::writeFile(old, "\"old\"\r\n"));
   const auto tooLong = writer.save(old);
   ASSERT_TRUE(tooLong.has_value());
   EXPECT_EQ(tooLong->kind, ErrorKind::NotSaved);

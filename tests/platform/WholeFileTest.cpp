@@ -30,12 +30,6 @@ namespace {
 QString Scratch(const QString& name) { return QDir(testenv::scratchFolder()).filePath(name); }
 
 
-void Write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // A byte string of `size` bytes unlike any other in these tests.
 QByteArray Filler(qsizetype size, char c) { return QByteArray(size, c); }
 
@@ -79,12 +73,12 @@ TEST(WholeFile, ASaveThatRunsOutOfRoomKeepsTheEarlierFile) {
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     const QString path = Scratch("earlier.file");
-    Write(path, old);
+    ASSERT_TRUE(testenv::writeFile(path, old));
     ASSERT_TRUE(way.save(path).isEmpty());
     const QByteArray whole = testenv::fileBytes(path);
     for (const rlim_t limit : LimitsBelow(whole.size())) {
       SCOPED_TRACE(limit);
-      Write(path, old);
+      ASSERT_TRUE(testenv::writeFile(path, old));
       QString said;
       {
         FileSizeLimit full(limit);
@@ -99,7 +93,7 @@ TEST(WholeFile, ASaveThatRunsOutOfRoomKeepsTheEarlierFile) {
       EXPECT_EQ(QDir(testenv::scratchFolder()).entryList(QDir::Files), QStringList{"earlier.file"});
     }
     // Room for exactly the file: written whole.
-    Write(path, old);
+    ASSERT_TRUE(testenv::writeFile(path, old));
     {
       FileSizeLimit room(rlim_t(whole.size()));
       EXPECT_TRUE(way.save(path).isEmpty());
@@ -163,7 +157,7 @@ TEST(WholeFile, ANameThatIsNoRegularFileIsRefusedAtOnce) {
 // one that holds more than its size says; up to the limit, every byte.
 TEST(WholeFile, NoReaderTakesInMoreThanItsLimit) {
   const QString path = Scratch("file.PVX");
-  Write(path, Filler(100, 'a'));
+  ASSERT_TRUE(testenv::writeFile(path, Filler(100, 'a')));
   EXPECT_EQ(platform::ReadWholeFile(path, 100).bytes, Filler(100, 'a'));
   EXPECT_EQ(platform::ReadWholeFile(path, 99).problem, ReadProblem::TooLarge);
   EXPECT_EQ(platform::ReadWholeFile(Scratch("none.PVX"), 99).problem, ReadProblem::Missing);

@@ -21,5 +21,7 @@ QString dataFile(const QString& name);
 
 // The bytes of the file at `path`; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
+// Writes `bytes` as the whole file at `path`; false when it cannot.
+bool writeFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace testenv

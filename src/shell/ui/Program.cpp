@@ -32,12 +32,9 @@ Program::Program(platform::Dialogs& dialogs)
 void Program::PreferenceNotStored(const QString& message) {
   if (preferenceFailure_) return;  // this turn's message is on its way
   preferenceFailure_ = message;
-  QTimer::singleShot(0, qApp, [self = std::weak_ptr<Program*>(self_)] {
-    const auto program = self.lock();
-    if (!program) return;
-    Program& p = **program;
-    const QString said = *std::exchange(p.preferenceFailure_, std::nullopt);
-    p.Dialogs.ShowMessageBox(said, platform::kBoxExclamation, QString::fromLatin1(kPreferencesNotSavedTitle));
+  QTimer::singleShot(0, &preferenceMessage_, [this] {
+    const QString said = *std::exchange(preferenceFailure_, std::nullopt);
+    Dialogs.ShowMessageBox(said, platform::kBoxExclamation, QString::fromLatin1(kPreferencesNotSavedTitle));
   });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -125,7 +125,7 @@ class Program {
   bool ended_ = false;
   std::function<void(const QString&)> otherPreferenceListener_;
   std::optional<QString> preferenceFailure_;  // said at the end of this turn
-  std::shared_ptr<Program*> self_ = std::make_shared<Program*>(this);
+  QObject preferenceMessage_;  // the message's timer goes with the Program
 };
 
 }  // namespace shell

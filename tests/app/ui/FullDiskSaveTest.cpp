@@ -32,11 +32,6 @@ namespace {
 struct FullDiskFixture : AffidavitFixture {
   express::Form1& Express() { return *program.Find<express::Form1>("Form1"); }
 
-  static void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-  }
   // The last message box shown, or an empty call.
   platform::DialogCall LastMessage() const {
     const auto boxes = dialogs.CallsOf(DialogKind::MessageBox);
@@ -118,7 +113,7 @@ TEST_P(FullDiskSaveTest, ASaveThatRunsOutOfRoomKeepsTheEarlierFileAndSaysSo) {
 
   for (const rlim_t limit : {rlim_t(0), rlim_t(whole.size() / 2), rlim_t(whole.size() - 1)}) {
     SCOPED_TRACE(limit);
-    Write(path, earlier);
+    ASSERT_TRUE(testenv::writeFile(path, earlier));
     const std::size_t messages = dialogs.CallsOf(DialogKind::MessageBox).size();
     save.answer(*this, path);
     dialogs.AnswerMessageBox(platform::kAnswerOk);  // the failure's message
@@ -137,7 +132,7 @@ TEST_P(FullDiskSaveTest, ASaveThatRunsOutOfRoomKeepsTheEarlierFileAndSaysSo) {
     EXPECT_EQ(dialogs.PendingAnswers(), 0u);
   }
 
-  Write(path, earlier);
+  ASSERT_TRUE(testenv::writeFile(path, earlier));
   save.answer(*this, path);
   {
     FileSizeLimit room(rlim_t(whole.size()));

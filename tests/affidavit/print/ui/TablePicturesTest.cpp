@@ -47,10 +47,9 @@ class TablePicturesTest : public ClosingFixture {
     }
   }
 
-  // The page at 300 dots per inch, cut to its first table from the frame's
-  // top to the thin rule under row `rows`.
-  static QImage TableTop(const Page& page, int rows) {
-    const QImage sheet = platform::RenderPageImage(page, kDotsPerInch);
+  // The page's picture at 300 dots per inch, cut to its first table from the
+  // frame's top to the thin rule under row `rows`.
+  static QImage TableTop(const QImage& sheet, const Page& page, int rows) {
     const double top = Rules(page, 1440, kTableRight, 26).front();
     const double bottom = Rules(page, 1440, kTableRight, 4).at(static_cast<std::size_t>(rows - 1));
     return sheet.copy(
@@ -58,10 +57,9 @@ class TablePicturesTest : public ClosingFixture {
             .toAlignedRect());
   }
 
-  // How many rows of pixels above and below the heavy rule at `y` show no
-  // ink across the table (the column rules aside) before the text's ink.
-  static std::pair<int, int> ClearRows(const Page& page, double y) {
-    const QImage sheet = platform::RenderPageImage(page, kDotsPerInch);
+  // How many rows of the page's pixels above and below the heavy rule at `y`
+  // show no ink across the table (the column rules aside) before the text's.
+  static std::pair<int, int> ClearRows(const QImage& sheet, const Page& page, double y) {
     std::vector<double> columns;
     for (const LineItem& l : Lines(page))
       if (l.from.x() == l.to.x()) columns.push_back(l.from.x() * kScale);
@@ -106,12 +104,13 @@ TEST_F(TablePicturesTest, LongAndShortAssetTablesClearOfTheRuleUnderTheHeading) 
                {kShortForm, 3, 12, "short-form-asset-table-rows.png"}};
   for (const Case& c : cases) {
     const Page page = Draw(c.form, c.page, c.page).pages.at(0);
+    const QImage sheet = platform::RenderPageImage(page, kDotsPerInch);
     // Two rows of pixels, half a point, at least: text and rule never meet
     // on paper, nor as the preview draws them.
-    const auto [above, below] = ClearRows(page, Rules(page, 1440, kTableRight, 26).at(1));
+    const auto [above, below] = ClearRows(sheet, page, Rules(page, 1440, kTableRight, 26).at(1));
     EXPECT_GE(above, 2) << c.picture;
     EXPECT_GE(below, 2) << c.picture;
-    const QImage picture = TableTop(page, c.rows);
+    const QImage picture = TableTop(sheet, page, c.rows);
     EXPECT_GT(testenv::Colours(picture), 4);
     EXPECT_TRUE(testenv::SavePicture(picture, QString::fromLatin1(c.picture)));
   }
