@@ -128,11 +128,9 @@ class Check0 {
     ex.Under17Children = *under17;
     if (ex.Under17Children > cv_.Express.NumMinorChildren) return Fail(b.depend17, b.under17Msg);
 
-    int chosen = -1;
-    for (int i = 0; i < 4 && chosen < 0; ++i)
-      if (f_.Value(QLatin1String(b.filing[i])) == kOn) chosen = i;
-    if (chosen < 0) return Fail(nullptr, b.filingMsg);
-    ex.FilingStatus = kFilingCodes[chosen];
+    const QString status = FilingStatusOf(b);
+    if (status.isEmpty()) return Fail(nullptr, b.filingMsg);
+    ex.FilingStatus = status;
 
     if (f_.Value(QStringLiteral("NoMinorOption")) == kOn) {
       ex.MoDayCare = 0;
@@ -150,7 +148,27 @@ class Check0 {
     return kCheckPass;
   }
 
+  // The party the affidavit mode does not test: the same entries as they
+  // stand, without a message; one that cannot be read counts as none.
+  void ReadUntested(casevars::Party party, const Block& b) {
+    auto& ex = cv_.Express[party];
+    ex.NumDependents = 0;
+    ex.Under17Children = ReadCount(f_.Text(QLatin1String(b.depend17))).value_or(0);
+    ex.FilingStatus = FilingStatusOf(b);
+    const bool noMinors = f_.Value(QStringLiteral("NoMinorOption")) == kOn;
+    const double dayCare = ReadAmount(f_.Text(QLatin1String(b.dayCare))).value_or(0);
+    ex.MoDayCare = noMinors || dayCare < 0 ? 0 : dayCare;
+    ex.DayCareChildren = noMinors ? 0 : ReadCount(f_.Text(QLatin1String(b.numCare))).value_or(0);
+  }
+
  private:
+  // The filing status chosen; empty when none is.
+  QString FilingStatusOf(const Block& b) {
+    for (int i = 0; i < 4; ++i)
+      if (f_.Value(QLatin1String(b.filing[i])) == kOn) return kFilingCodes[i];
+    return {};
+  }
+
   ExpressFields& f_;
   casevars::CaseVars& cv_;
   Prompter& p_;
@@ -172,12 +190,17 @@ std::int16_t CheckDataEntry0(ExpressFields& form1, casevars::CaseVars& cv, Promp
   Check0 check(form1, cv, prompter, affidavit);
   const bool claimBlock = !affidavit || mode.FAClaim;
   const bool payerBlock = !affidavit || mode.FAOther;
-  if (claimBlock && check.PartyBlock(Party::Claim, kClaimBlock) == kCheckStop) return kCheckStop;
-  if (!payerBlock) return kCheckPass;
-  // The other party's rules compare with the minor count: read it in this run
-  // even when the claimant's block was skipped.
-  if (!claimBlock && check.Counts() == kCheckStop) return kCheckStop;
-  return check.PartyBlock(Party::Payer, kPayerBlock);
+  if (claimBlock) {
+    if (check.PartyBlock(Party::Claim, kClaimBlock) == kCheckStop) return kCheckStop;
+  } else {
+    // The other party's rules compare with the minor count: read it in this
+    // run even when the claimant's block is skipped.
+    if (payerBlock && check.Counts() == kCheckStop) return kCheckStop;
+    check.ReadUntested(Party::Claim, kClaimBlock);
+  }
+  if (payerBlock) return check.PartyBlock(Party::Payer, kPayerBlock);
+  check.ReadUntested(Party::Payer, kPayerBlock);
+  return kCheckPass;
 }
 
 }  // namespace express

@@ -17,6 +17,18 @@ std::optional<double> ReadNumber(const QString& text) {
   return platform::Val(text);
 }
 
+// CurrentMaintTransfer into MoAlimonyTransfer; the box is left as it stands.
+std::int16_t AlimonyTransferRule(ExpressFields& f, casevars::CaseVars& cv, Prompter& p) {
+  const auto amount = ReadAlimonyTransfer(f.Text(L("CurrentMaintTransfer")));
+  if (!amount)
+    return FailRule(f, p, {L("CurrentMaintTransfer")},
+                    L("Please ReEnter The Monthly Alimony Transfer From The Other Party To The "
+                      "Claimant As A Dollar Amount (Negative If Claimant Pays), Or Leave It Empty "
+                      "If There Is No Alimony"));
+  cv.Express.MoAlimonyTransfer = *amount;
+  return kCheckPass;
+}
+
 }  // namespace
 
 std::int16_t CheckDataEntry2(ExpressFields& f, casevars::CaseVars& cv, Prompter& p) {
@@ -80,22 +92,20 @@ std::int16_t CheckDataEntry2(ExpressFields& f, casevars::CaseVars& cv, Prompter&
   return kCheckPass;
 }
 
+std::int16_t CheckAlimonyCounted(ExpressFields& f, casevars::CaseVars& cv, Prompter& p) {
+  if (f.Value(L("ApplyMaintToCS")) == kOn) return AlimonyTransferRule(f, cv, p);
+  cv.Express.MoAlimonyTransfer = 0;
+  return kCheckPass;
+}
+
 std::int16_t CheckDataEntry3(ExpressFields& f, casevars::CaseVars& cv, Prompter& p) {
   auto& ev = cv.Express;
-  // The alimony transfer: empty (or currency characters alone) is no alimony;
-  // any other text that is not a number is refused, never taken as none.
+  // The alimony transfer: empty (or currency characters alone) is no alimony,
+  // and the box is emptied; any other text that is not a number is refused,
+  // never taken as none.
   const QString transfer = f.Text(L("CurrentMaintTransfer"));
-  if (const auto amount = ReadAmount(transfer)) {
-    ev.MoAlimonyTransfer = *amount;
-  } else if (WithoutCurrency(transfer).remove(QChar(0)).isEmpty()) {
-    ev.MoAlimonyTransfer = 0;
-    f.SetText(L("CurrentMaintTransfer"), QString());
-  } else {
-    return FailRule(f, p, {L("CurrentMaintTransfer")},
-                    L("Please ReEnter The Monthly Alimony Transfer From The Other Party To The "
-                      "Claimant As A Dollar Amount (Negative If Claimant Pays), Or Leave It Empty "
-                      "If There Is No Alimony"));
-  }
+  if (AlimonyTransferRule(f, cv, p) == kCheckStop) return kCheckStop;
+  if (!ReadAmount(transfer)) f.SetText(L("CurrentMaintTransfer"), QString());  // no alimony
 
   if (f.Value(L("NoMinorOption")) == kOn) return kCheckPass;
   struct Cost {

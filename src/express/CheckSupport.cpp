@@ -22,6 +22,12 @@ std::optional<double> ReadAmount(const QString& text) {
   return platform::Val(cleaned);
 }
 
+std::optional<double> ReadAlimonyTransfer(const QString& text) {
+  if (const auto amount = ReadAmount(text)) return amount;
+  if (WithoutCurrency(text).remove(QChar(0)).isEmpty()) return 0.0;
+  return std::nullopt;
+}
+
 std::optional<std::int16_t> ReadCount(const QString& text) {
   if (!platform::IsNumeric(text)) return std::nullopt;
   const double value = platform::Val(text);

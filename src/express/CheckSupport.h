@@ -20,6 +20,11 @@ QString WithoutCurrency(const QString& text);
 // when what is left is not a number.
 std::optional<double> ReadAmount(const QString& text);
 
+// The alimony transfer box (CurrentMaintTransfer) as the runs read it: its
+// amount; 0 when it is empty or holds currency characters alone (no alimony);
+// no value for any other text that is not a number.
+std::optional<double> ReadAlimonyTransfer(const QString& text);
+
 // A count box read as typed: no value when the text is not a number, is below
 // 0, or rounds (halves to even) to a count that 16 bits cannot hold.
 std::optional<std::int16_t> ReadCount(const QString& text);

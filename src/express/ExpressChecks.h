@@ -15,7 +15,8 @@
 // Callers run them in the order 0, 1, 2, 3, leaving out those they do not need:
 // the child support run, the worksheet transfer and the result window's
 // hand-entered nets 0, 1, 3; the alimony run 0, 1, 2 (and 3 when alimony is
-// calculated first); the affidavit's tax estimate 0 alone in its own mode.
+// calculated first); the affidavit's tax estimate 0 in its own mode, 1, then
+// the alimony a run would count (CheckAlimonyCounted).
 namespace express {
 
 inline constexpr std::int16_t kCheckPass = 0;
@@ -24,8 +25,11 @@ inline constexpr std::int16_t kCheckStop = 1;
 // How check 0 runs. FDTaxCheckMode 1 is the affidavit's tax estimate: only the
 // party whose affidavit it is (the affidavit page's options FAClaim "Claimant"
 // and FAOther "Other Party") is tested, and some messages speak of the
-// affidavit and bring the Express screen forward. Every other caller uses the
-// default.
+// affidavit and bring the Express screen forward. The party not tested is
+// read all the same, untested: its entries as they stand on the screen, one
+// that cannot be read (no number, a negative cost, no status chosen) counting
+// as none, so that check 1 compares the case on screen and never what a
+// run of another case left. Every other caller uses the default.
 struct Check0Mode {
   std::int16_t FDTaxCheckMode = 0;
   bool FAClaim = false;
@@ -43,5 +47,11 @@ std::int16_t CheckDataEntry1(ExpressFields& form1, casevars::CaseVars& cv, Promp
 std::int16_t CheckDataEntry2(ExpressFields& form1, casevars::CaseVars& cv, Prompter& prompter);
 // Alimony transfer and the four monthly health costs.
 std::int16_t CheckDataEntry3(ExpressFields& form1, casevars::CaseVars& cv, Prompter& prompter);
+
+// The alimony a child support run of the case on screen counts, into
+// MoAlimonyTransfer: the box CurrentMaintTransfer read by check 3's rule (and
+// refused with its message) when ApplyMaintToCS is ticked; 0 when it is not,
+// the transfer box then being hidden and read by no run. Changes no box.
+std::int16_t CheckAlimonyCounted(ExpressFields& form1, casevars::CaseVars& cv, Prompter& prompter);
 
 }  // namespace express

@@ -1,5 +1,7 @@
 #include "platform/SequentialFile.h"
 
+#include <algorithm>
+
 #include "platform/AnsiText.h"
 #include "platform/TextHelpers.h"
 #include "platform/WholeFile.h"
@@ -197,6 +199,13 @@ SequentialResult<double> SequentialRecord::doubleAt(int slot) const {
 }
 
 SequentialResult<int> SequentialRecord::wholeBlocks(std::span<const int> blockSizes) const {
+  const bool nothing = std::all_of(values_.begin(), values_.end(), [](const SequentialValue& v) { return v.isEmpty(); });
+  if (nothing && !blockSizes.empty() && count() < blockSizes.front()) {
+    SequentialError e =
+        fileError(SequentialError::Kind::EndsEarly, path_, QStringLiteral("The file \"%1\" is empty.").arg(path_));
+    e.slot = 1;
+    return e;
+  }
   int end = 0;
   for (std::size_t block = 0; block < blockSizes.size(); ++block) {
     const int start = end;

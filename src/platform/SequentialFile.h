@@ -111,7 +111,9 @@ class SequentialRecord {
   // must be present and each later one is read only when the file goes on
   // after the block before it: how many blocks the file holds. A file that
   // ends before the first block is whole, or inside a later block, gives
-  // EndsEarly with the number of values it holds and the number the block needs.
+  // EndsEarly with the number of values it holds and the number the block
+  // needs; one that holds nothing (no byte, or only empty values such as
+  // blank lines) is said to be empty.
   SequentialResult<int> wholeBlocks(std::span<const int> blockSizes) const;
 
  private:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "affidavit/calc/AffidavitTaxEstimate.h"
 #include "affidavit/calc/AffidavitCalc.h"
 #include "affidavit/print/AffidavitPrinters.h"
@@ -129,4 +131,70 @@ TEST(AffidavitTaxEstimate, TheCheckLooksAtTheDeclarantsOfBothFirstPages) {
   EXPECT_FALSE(EstimateAffidavitTaxes(e.context, e.links));
   EXPECT_EQ(e.express.Messages().back().title, "Entry Error");
   for (const char* page : {"Form12", "Form121"}) EXPECT_EQ(e.pages.Text(E(page, "S1", 18)), "") << page;
+}
+
+// The estimate takes the alimony of the case on screen as a child support run
+// would count it: the transfer box by its rule while "Apply alimony" is
+// ticked, none while it is not; never the figure a run of another case (or
+// of this case before the box changed) left. With alimony taxable to the
+// payee, $1,000 a month makes the claimant's AGI 62,000: income tax 1,240 +
+// 12% of 33,500 = 5,260 less the child tax credit 2,200, state tax 5% 3,100;
+// item 18 = (5,260 - 2,200 + 3,100) / 12 = 513.33. Without alimony it is the
+// 343.33 of the first test.
+TEST(AffidavitTaxEstimate, TheAlimonyIsTheTransferOnTheScreenNotTheLastRuns) {
+  struct Row {
+    const char* box;
+    bool applied;
+    const char* item18;
+  };
+  for (const Row& row : {Row{"", true, "$ 343"}, Row{"$", true, "$ 343"}, Row{"$1,000", true, "$ 513"},
+                         Row{"$1,000", false, "$ 343"}, Row{"1,0O0", false, "$ 343"}}) {
+    SCOPED_TRACE(row.box);
+    Estimate e;
+    e.express.On({"OptionTaxedToPayee"});
+    e.express.form1.SetValue(QStringLiteral("ApplyMaintToCS"), row.applied ? express::kOn : express::kOff);
+    e.express.Set({{"CurrentMaintTransfer", row.box}});
+    e.express.cv.Express.MoAlimonyTransfer = 2'000;  // left by a run of another case
+    e.pages.SetValue(E("Form12", "FAClaim"), 1);
+    e.express.dialogs.AnswerMessageBox(platform::kAnswerOk);
+    ASSERT_TRUE(EstimateAffidavitTaxes(e.context, e.links)) << e.express.Prompts().join(u'|').toStdString();
+    EXPECT_EQ(e.pages.Text(E("Form12", "S1", 18)), row.item18);
+    EXPECT_EQ(e.express.form1.Text(QStringLiteral("CurrentMaintTransfer")), row.box);  // no box changes
+  }
+}
+
+// A transfer that is no amount stops the estimate with check 3's message
+// before any item is written.
+TEST(AffidavitTaxEstimate, AnAlimonyTransferThatIsNoAmountStopsIt) {
+  Estimate e;
+  e.express.form1.SetValue(QStringLiteral("ApplyMaintToCS"), express::kOn);
+  e.express.Set({{"CurrentMaintTransfer", "1,0O0"}});
+  e.pages.SetValue(E("Form12", "FAClaim"), 1);
+  e.express.dialogs.AnswerMessageBox(platform::kAnswerOk);
+  EXPECT_FALSE(EstimateAffidavitTaxes(e.context, e.links));
+  EXPECT_TRUE(e.express.Messages().back().prompt.startsWith("Please ReEnter The Monthly Alimony Transfer"));
+  EXPECT_EQ(e.express.form1.Focus, "CurrentMaintTransfer");
+  EXPECT_EQ(e.pages.Text(E("Form12", "S1", 18)), "");
+}
+
+// Check 1 compares both parties' counts, and both are the screen's: the
+// other party's one child under 17 beside the claimant's, of two minors,
+// passes though a run of another case left the other party three; three on
+// the screen is refused, whatever a run left.
+TEST(AffidavitTaxEstimate, TheChecksCompareTheOtherPartysEntriesOnTheScreen) {
+  for (const auto& [payerUnder17, left, passes] :
+       {std::tuple{"1", 3, true}, std::tuple{"1", 0, true}, std::tuple{"2", 0, false}}) {
+    SCOPED_TRACE(payerUnder17);
+    Estimate e;
+    e.express.Set({{"PayerDepend17", payerUnder17}});
+    e.express.cv.Express.Payer.Under17Children = static_cast<std::int16_t>(left);
+    e.pages.SetValue(E("Form12", "FAClaim"), 1);
+    e.pages.SetValue(E("Form121", "FAClaim"), 1);
+    e.express.dialogs.AnswerMessageBox(platform::kAnswerOk);
+    EXPECT_EQ(EstimateAffidavitTaxes(e.context, e.links), passes) << e.express.Prompts().join(u'|').toStdString();
+    EXPECT_EQ(e.pages.Text(E("Form12", "S1", 18)), passes ? "$ 343" : "");
+    if (!passes) {
+      EXPECT_TRUE(e.express.Messages().back().prompt.startsWith("The Sum Of The Children Under Age 17"));
+    }
+  }
 }

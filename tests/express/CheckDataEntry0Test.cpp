@@ -199,19 +199,44 @@ TEST(CheckDataEntry0, NoMinorChildrenZeroesDayCareWhateverTheBoxesHold) {
   }
 }
 
-TEST(CheckDataEntry0, AffidavitModeReadsOnlyTheAffidavitsParty) {
-  // Neither party chosen on the affidavit: nothing is read, even an empty screen passes.
+// In the affidavit mode only the affidavit's party is tested; the other is
+// read as its entries stand, one that cannot be read counting as none, so
+// that the checks after it compare the case on screen, never what a run
+// (of another case) left.
+TEST(CheckDataEntry0, AffidavitModeTestsOnlyTheAffidavitsPartyAndReadsTheOther) {
+  // Neither party chosen on the affidavit: nothing is tested, even an empty screen passes.
   ExpressCase none;
   none.form1.SetText("ClaimGrossInc", "");
   none.form1.SetText("PayGrossInc", "");
   EXPECT_EQ(CheckDataEntry0(none.form1, none.cv, none.prompter, {1, false, false}), kCheckPass);
   EXPECT_TRUE(none.Messages().empty());
 
-  // The claimant's affidavit: the other party's empty income is not tested.
+  // The claimant's affidavit: the other party's empty income, unreadable
+  // count and negative day care stop nothing. A run left other figures.
   ExpressCase claim;
-  claim.Set({{"PayGrossInc", ""}});
+  claim.Set({{"PayGrossInc", ""}, {"PayerDepend17", "abc"}, {"OtherDayCare", "-$40"}, {"OtherNumCare", "2"}});
+  auto& payer = claim.cv.Express.Payer;
+  payer.Under17Children = 3;
+  payer.MoDayCare = 600;
+  payer.FilingStatus = casevars::filing::MFJ;
   EXPECT_EQ(CheckDataEntry0(claim.form1, claim.cv, claim.prompter, {1, true, false}), kCheckPass);
-  EXPECT_EQ(claim.cv.Express.Payer.FilingStatus, QString());
+  EXPECT_TRUE(claim.Messages().empty());
+  EXPECT_EQ(payer.Under17Children, 0);
+  EXPECT_EQ(payer.MoDayCare, 0);
+  EXPECT_EQ(payer.DayCareChildren, 2);
+  EXPECT_EQ(payer.FilingStatus, casevars::filing::Single);
+
+  // Read as they stand; no status chosen is none; "No Minor Children" has no care.
+  claim.Set({{"PayerDepend17", "1"}, {"OtherDayCare", "$ 1,250.50"}});
+  claim.Off({"PayerSingle"});
+  EXPECT_EQ(CheckDataEntry0(claim.form1, claim.cv, claim.prompter, {1, true, false}), kCheckPass);
+  EXPECT_EQ(payer.Under17Children, 1);
+  EXPECT_EQ(payer.MoDayCare, 1250.5);
+  EXPECT_EQ(payer.FilingStatus, QString());
+  claim.On({"NoMinorOption"});
+  EXPECT_EQ(CheckDataEntry0(claim.form1, claim.cv, claim.prompter, {1, true, false}), kCheckPass);
+  EXPECT_EQ(payer.MoDayCare, 0);
+  EXPECT_EQ(payer.DayCareChildren, 0);
 }
 
 TEST(CheckDataEntry0, OtherPartysAffidavitComparesWithTheCountsOfThisRun) {
@@ -227,8 +252,8 @@ TEST(CheckDataEntry0, OtherPartysAffidavitComparesWithTheCountsOfThisRun) {
                            "Children Under Age 17 Declared By The Other Party (For The Child Tax "
                            "Credit) Should Be Less Than Or Equal To The Total Number Of Minors. "
                            "Please ReEnter on The Data Express Form"));
-  // The claimant's own fields stay unread.
-  EXPECT_EQ(x.cv.Express.Claim.FilingStatus, QString());
+  // The claimant's own entries are read, untested (the unreadable income too).
+  EXPECT_EQ(x.cv.Express.Claim.FilingStatus, casevars::filing::Head);
 }
 
 TEST(CheckDataEntry0, FieldsBeforeTheFailureAreCopied) {

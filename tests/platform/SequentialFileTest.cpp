@@ -344,6 +344,10 @@ TEST(SequentialFile, OnlyWholeBlocksCount) {
             "The file \"test.dat\" ends after value 2; it must hold at least 3 values.");
   EXPECT_EQ(parsed("1,1,1,1").wholeBlocks(blocks).error().message,
             "The file \"test.dat\" ends after value 4, inside the block of values 4 to 5.");
+  // A file that holds nothing is said to be empty, not to end after a value.
+  for (const char* nothing : {"", "\r\n\r\n", ","})
+    EXPECT_EQ(parsed(nothing).wholeBlocks(blocks).error().message, "The file \"test.dat\" is empty.") << nothing;
+  EXPECT_EQ(parsed(",,1").wholeBlocks(blocks).value(), 1);
 }
 
 TEST(SequentialFile, ReadingFilesThatCannotBeRead) {

@@ -68,6 +68,8 @@ bool EstimateAffidavitTaxes(TransferContext& context, TaxEstimateLinks& links) {
   const express::Check0Mode mode{1, longClaimant || shortClaimant, !longClaimant || !shortClaimant};
   if (express::CheckDataEntry0(links.form1, vars, links.prompter, mode) == express::kCheckStop) return false;
   if (express::CheckDataEntry1(links.form1, vars, links.prompter) == express::kCheckStop) return false;
+  // The alimony of the case on screen, never what the last run left.
+  if (express::CheckAlimonyCounted(links.form1, vars, links.prompter) == express::kCheckStop) return false;
 
   for (Party party : casevars::kParties) {
     casevars::PartyTax& t = vars.Tax[party];

@@ -1,6 +1,7 @@
 // A name that is no regular file, chosen in an Open dialog, is refused at
-// once: a pipe nothing writes to, a link to a device that never ends. The
-// case on the screen stays as it was.
+// once: a pipe nothing writes to, a link to a device that never ends; a file
+// that holds nothing is said to be empty. The case on the screen stays as it
+// was.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "income/ui/IncomeWindowFixture.h"
 #include "platform/SequentialFile.h"
 #include "support/Hang.h"
+#include "support/TestEnvironment.h"
 #include "worksheet/ui/Form9.h"
 #include "worksheet/ui/OpenWorksheet.h"
 
@@ -84,6 +86,28 @@ TEST_F(OpenNoFileTest, ANameThatIsNoFileIsRefusedAtOnceAndTheCaseStays) {
       EXPECT_EQ(Express().ClaimantName->text(), "Smith v. Jones");
     }
     EXPECT_FALSE(writer.readerWaited()) << "the Open waited on the pipe";
+  }
+  EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();
+}
+
+// Each window's Open, given an empty file (no byte, or blank lines alone):
+// "The file ... is empty.", and the case typed stays.
+TEST_F(OpenNoFileTest, AnEmptyFileIsSaidToBeEmptyAndTheCaseStays) {
+  incometest::KeyClicks(Express().ClaimantName, "Smith v. Jones");
+  for (const Open& open : kOpens) {
+    SCOPED_TRACE(open.name);
+    for (const char* bytes : {"", "\r\n\r\n"}) {
+      const QString path = Path(*bytes ? "blank" : "empty") + open.suffix;
+      ASSERT_TRUE(testenv::writeFile(path, bytes));
+      dialogs.AnswerOpenDialog(path);
+      dialogs.AnswerMessageBox(platform::kAnswerOk);
+      open.command(*this);
+      const auto boxes = dialogs.CallsOf(DialogKind::MessageBox);
+      ASSERT_FALSE(boxes.empty());
+      EXPECT_EQ(boxes.back().title, open.title);
+      EXPECT_EQ(boxes.back().prompt, QStringLiteral("The file \"%1\" is empty.").arg(path));
+      EXPECT_EQ(Express().ClaimantName->text(), "Smith v. Jones");
+    }
   }
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();
 }

@@ -23,6 +23,19 @@
 #include "support/ui/ProgramFixture.h"
 #include "worksheet/ui/Form9.h"
 
+// The case file `from` with the texts `edits` (position, text) in place of
+// its own, written to `path` as a hand edit leaves it.
+inline void WriteHandEditedCase(const QString& from, const std::map<int, QString>& edits, const QString& path) {
+  const auto saved = platform::readSequentialFile(from, casefile::kPositionCount);
+  EXPECT_TRUE(saved.ok()) << from.toStdString();
+  QList<platform::SequentialValue> values;
+  for (int slot = 1; saved.ok() && slot <= saved.value().count(); ++slot) values << saved.value().at(slot);
+  for (const auto& [position, text] : edits) values[position - 1] = platform::SequentialValue::fromText(text);
+  platform::SequentialWriter writer;
+  writer.writeLine(values);
+  EXPECT_FALSE(writer.save(path));
+}
+
 struct CaseFileProgramFixture : ::testing::Test, ProgramFixture {
   void SetUp() override {
     prefs::ScreenDefault.write("TV");
@@ -40,15 +53,8 @@ struct CaseFileProgramFixture : ::testing::Test, ProgramFixture {
   // its own, written to `name` in the scratch folder as a hand edit leaves
   // it; its path.
   QString HandEdited(const QString& from, const std::map<int, QString>& edits, const QString& name) {
-    const auto saved = platform::readSequentialFile(from, casefile::kPositionCount);
-    EXPECT_TRUE(saved.ok()) << from.toStdString();
-    QList<platform::SequentialValue> values;
-    for (int slot = 1; saved.ok() && slot <= saved.value().count(); ++slot) values << saved.value().at(slot);
-    for (const auto& [position, text] : edits) values[position - 1] = platform::SequentialValue::fromText(text);
-    platform::SequentialWriter writer;
-    writer.writeLine(values);
     const QString path = Scratch(name);
-    EXPECT_FALSE(writer.save(path));
+    WriteHandEditedCase(from, edits, path);
     return path;
   }
 };
