@@ -25,11 +25,14 @@
 // set smaller to fit keeps the baseline), and one that crosses into the next
 // column of a report, and one whose ink comes nearer than a clearance to a
 // rule of a table's rows (a horizontal rule from one vertical rule to
-// another, such as the rules above and below a row), measured from the edges
-// of the rule's pen, half its width on each side of the line: a table's text
-// keeps clear of its rules, a heavy rule's as of a thin one's. A blank (a
-// rule that meets no vertical rule) is not held to this: the text of a
-// filled-in blank stands on it. The lines of text on a shaded box (a table's
+// another, such as the rules above and below a row) or to a vertical rule
+// beside it, measured from the edges of the rule's pen, half its width on
+// each side of the line: a table's text keeps clear of its rules, a heavy
+// rule's as of a thin one's, a column's caption as the rows' texts. A blank
+// (a rule that meets no vertical rule) is not held to this: the text of a
+// filled-in blank stands on it; but an underline in running text (a blank
+// whose line goes on after it, as "I, ... ______, being") keeps as clear of
+// the ink of the line under it. The lines of text on a shaded box (a table's
 // heading or totals) keep their ink as far apart. Blanks at the end of a run
 // print nothing and are not counted, unless the run is underlined.
 namespace testenv {
@@ -46,10 +49,11 @@ struct TextArea {
   double columnsTop = 0;
   double columnsBottom = std::numeric_limits<double>::max();
   double tolerance = 0.5;  // twips
-  // How near a table's text may come to the edge of a rule of its rows, and
-  // the ink of a line on a shaded box to the next line's: seven tenths of a
-  // point, less than the rows of the printed tables leave clear of their
-  // rules.
+  // How near a table's text may come to the edge of a rule of its rows or of
+  // a vertical rule beside it, the ink of a line on a shaded box to the next
+  // line's, and the ink of a line to an underline in running text over it:
+  // seven tenths of a point, less than the rows of the printed tables leave
+  // clear of their rules.
   double tableClearance = 14;  // twips
 };
 
@@ -65,15 +69,45 @@ inline double Baseline(const platform::TextRun& r) { return r.position.y() + r.a
 
 // The box of a run's ink on the page: from the left of its first glyph to the
 // right of its last, from the top of its highest glyph to the foot of its
-// lowest. Empty for a run that prints nothing.
+// lowest; blanks before and after the text print nothing and are not in it.
+// Empty for a run that prints nothing.
 inline QRectF InkBox(const platform::TextRun& r) {
-  return platform::TextMetrics(r.font).ink(r.text).translated(r.position.x(), Baseline(r));
+  const platform::TextMetrics metrics(r.font);
+  const QString text = r.text.trimmed();
+  if (text.isEmpty()) return {};
+  const double lead = metrics.width(r.text.left(r.text.indexOf(text)));
+  return metrics.ink(text).translated(r.position.x() + lead, Baseline(r));
 }
 
 // Whether a horizontal rule passes over or under some of `ink`.
 inline bool Across(const platform::LineItem& rule, const QRectF& ink, double tolerance) {
   return std::min(rule.from.x(), rule.to.x()) < ink.right() - tolerance &&
          std::max(rule.from.x(), rule.to.x()) > ink.left() + tolerance;
+}
+
+// Whether the horizontal rule runs along the foot of the line of `r`: below
+// the middle of the run and no more than a line and a half below its top
+// (the line's foot at any line spacing the documents use).
+inline bool Under(const platform::TextRun& r, const platform::LineItem& rule, double tolerance) {
+  const double height = r.size.height();
+  const double below = rule.from.y() - r.position.y();
+  return below > height / 2 && below <= 1.5 * height + tolerance;
+}
+// Whether `r` stands on the horizontal rule `blank`: a rule along the foot of
+// its line from the run's start or before.
+inline bool StandsOn(const platform::TextRun& r, const platform::LineItem& blank,
+                     double tolerance) {
+  return Under(r, blank, tolerance) &&
+         std::min(blank.from.x(), blank.to.x()) <= r.position.x() + tolerance &&
+         std::max(blank.from.x(), blank.to.x()) > r.position.x() + tolerance;
+}
+
+// Whether `r` goes on with its line where the horizontal rule `blank` under
+// that line ends.
+inline bool GoesOnAfter(const platform::TextRun& r, const platform::LineItem& blank,
+                        double tolerance) {
+  const double end = std::max(blank.from.x(), blank.to.x());
+  return std::abs(r.position.x() - end) < tolerance && Under(r, blank, tolerance);
 }
 
 // One message for each run of page `number` outside its area ("page 2:
@@ -101,6 +135,18 @@ inline std::vector<std::string> RunsOutside(const platform::Page& page, const Te
   std::vector<const platform::LineItem*> rows;
   for (const platform::LineItem* l : blanks)
     if (onRule(l->from.x(), l->from.y()) && onRule(l->to.x(), l->to.y())) rows.push_back(l);
+  std::vector<const platform::TextRun*> runs;  // the runs that print something
+  for (const platform::PageItem& item : page.items)
+    if (const auto* r = std::get_if<platform::TextRun>(&item))
+      if (!r->text.trimmed().isEmpty()) runs.push_back(r);
+  // Underlines in running text: blanks whose line goes on after them, a text
+  // starting where the blank ends.
+  std::vector<const platform::LineItem*> underlines;
+  for (const platform::LineItem* l : blanks)
+    if (std::any_of(runs.begin(), runs.end(), [&](const platform::TextRun* t) {
+          return GoesOnAfter(*t, *l, area.tolerance);
+        }))
+      underlines.push_back(l);
   const auto check = [&](const platform::TextRun& r, double edge) {
     if (r.text.trimmed().isEmpty() && !r.font.underline) return;  // nothing printed
     const QString where = QStringLiteral("page %1: '%2' at (%3, %4) ")
@@ -120,36 +166,53 @@ inline std::vector<std::string> RunsOutside(const platform::Page& page, const Te
           middle < std::max(l->from.y(), l->to.y()))
         edge = std::min(edge, rule);
     }
-    // A blank: a rule below the middle of the run and no more than a line and
-    // a half below its top (the line's foot at any line spacing the documents
-    // use), from the run's start or before.
-    const double height = r.size.height();
-    for (const platform::LineItem* l : blanks) {
-      const double from = std::min(l->from.x(), l->to.x());
-      const double to = std::max(l->from.x(), l->to.x());
-      const double below = l->from.y() - y;
-      if (below > height / 2 && below <= 1.5 * height + area.tolerance &&
-          from <= x + area.tolerance && to > x + area.tolerance)
-        edge = std::min(edge, to);
-    }
-    // A row rule keeps clear of the run's ink, from the edges of its pen.
+    // The end of the blank it stands on.
+    for (const platform::LineItem* l : blanks)
+      if (StandsOn(r, *l, area.tolerance)) edge = std::min(edge, std::max(l->from.x(), l->to.x()));
+    // A rule keeps clear of the run's ink, from the edges of its pen: its ink
+    // from `from` to `to` (down or across) stands `clear` from the rule at
+    // `at` drawn with `pen`.
+    const auto keepsClear = [&](double clear, double from, double to, const char* side, double at,
+                                double pen) {
+      if (clear < area.tableClearance - area.tolerance)
+        found.push_back(
+            (where + QStringLiteral("has its ink from %1 to %2 %3 %4 the rule at %5 (pen %6)")
+                         .arg(from)
+                         .arg(to)
+                         .arg(clear)
+                         .arg(QLatin1String(side))
+                         .arg(at)
+                         .arg(pen))
+                .toStdString());
+    };
+    const auto among = [](const std::vector<const platform::LineItem*>& rules,
+                          const platform::LineItem* l) {
+      return std::find(rules.begin(), rules.end(), l) != rules.end();
+    };
     const QRectF ink = InkBox(r);
-    if (!ink.isEmpty())
-      for (const platform::LineItem* l : rows) {
-        if (!Across(*l, ink, area.tolerance)) continue;
+    if (!ink.isEmpty()) {
+      // A row rule above and below the run, an underline in running text over
+      // it (the foot of the line above).
+      for (const platform::LineItem* l : blanks) {
+        const bool over = l->from.y() < middle;
+        if (!(among(rows, l) || (over && among(underlines, l))) || !Across(*l, ink, area.tolerance))
+          continue;
         const double half = l->pen.width / 2;
-        const double clear =
-            std::max(ink.top() - (l->from.y() + half), l->from.y() - half - ink.bottom());
-        if (clear < area.tableClearance - area.tolerance)
-          found.push_back(
-              (where + QStringLiteral("has its ink from %1 to %2 %3 from the rule at %4 (pen %5)")
-                           .arg(ink.top())
-                           .arg(ink.bottom())
-                           .arg(clear)
-                           .arg(l->from.y())
-                           .arg(l->pen.width))
-                  .toStdString());
+        keepsClear(over ? ink.top() - (l->from.y() + half) : l->from.y() - half - ink.bottom(),
+                   ink.top(), ink.bottom(), "from", l->from.y(), l->pen.width);
       }
+      // A vertical rule beside the run (a column's rule, a table's frame): a
+      // column's caption stands as clear of it as the rows' texts.
+      for (const platform::LineItem* l : rules) {
+        if (std::min(l->from.y(), l->to.y()) > ink.bottom() - area.tolerance ||
+            std::max(l->from.y(), l->to.y()) < ink.top() + area.tolerance)
+          continue;
+        const double half = l->pen.width / 2;
+        const double at = l->from.x();
+        keepsClear(at < ink.center().x() ? ink.left() - (at + half) : at - half - ink.right(),
+                   ink.left(), ink.right(), "beside", at, l->pen.width);
+      }
+    }
     const double end = InkedEnd(r);
     if (end > edge + area.tolerance)
       found.push_back((where + QStringLiteral("ends at %1 past %2").arg(end).arg(edge)).toStdString());
@@ -161,10 +224,6 @@ inline std::vector<std::string> RunsOutside(const platform::Page& page, const Te
                           .toStdString());
   };
   // The start of the next text on the same line (same top) right of a run.
-  std::vector<const platform::TextRun*> runs;
-  for (const platform::PageItem& item : page.items)
-    if (const auto* r = std::get_if<platform::TextRun>(&item))
-      if (!r->text.trimmed().isEmpty()) runs.push_back(r);
   const auto nextOnLine = [&runs](const platform::TextRun& r) {
     double next = std::numeric_limits<double>::max();
     for (const platform::TextRun* t : runs)

@@ -22,6 +22,9 @@ const std::vector<double> kLiabilityColumns = {360, 4750, 5610, 6470, 7570, 8670
 bool StartsUnderHeading(double x) { return x == 360 || x == 8670; }
 bool FramesColumnB(double x) { return x == 6470 || x == 7570; }
 
+// The headings' captions keep clear of the column rules beside them:
+// "Petitioner" stands at 7620, 50 twips right of the rule at 7570, as the
+// amounts under it do.
 const std::vector<HeadingLine>& AssetHeading() {
   static const std::vector<HeadingLine> lines = {
       {{50, "                     A"}, {5470, " "}, {6470, "        B"}, {7570, "            C"}},
@@ -34,7 +37,7 @@ const std::vector<HeadingLine>& AssetHeading() {
        {6520, "Fair"}, {7620, " "}},
       {{50, "which you are requesting be awarded to you."}, {5520, " "}, {6520, "Market"},
        {7620, " "}},
-      {{50, " "}, {5520, " "}, {6520, "Value"}, {7570, "Petitioner"}, {8660, "Respondent"}},
+      {{50, " "}, {5520, " "}, {6520, "Value"}, {7620, "Petitioner"}, {8660, "Respondent"}},
   };
   return lines;
 }
@@ -53,7 +56,7 @@ const std::vector<HeadingLine>& LiabilityHeading() {
       {{50, "Check box on the left in column A next to any debts"}, {4800, "Holder"},
        {5660, " "}, {6520, "Owed"}, {7620, " "}},
       {{50, "for which you believe you should be responsible."}, {4800, " "}, {5660, " "},
-       {6520, ""}, {7570, "Petitioner"}, {8660, "Respondent"}},
+       {6520, ""}, {7620, "Petitioner"}, {8660, "Respondent"}},
   };
   return lines;
 }
@@ -87,14 +90,17 @@ const std::vector<HeadingLine>& ContingentLiabilityHeading() {
        {6520, "Possible"}, {7620, " "}},
       {{50, "you should be responsible."}, {4800, " "}, {5660, " "}, {6520, "Amount"},
        {7620, " "}},
-      {{50, " "}, {4800, " "}, {5660, " "}, {6520, "Owed"}, {7570, "Petitioner"},
+      {{50, " "}, {4800, " "}, {5660, " "}, {6520, "Owed"}, {7620, "Petitioner"},
        {8660, "Respondent"}},
   };
   return lines;
 }
 
-const std::vector<OwnerCell> kTitleOwner = {{5490, "S3O"}};
-const std::vector<OwnerCell> kDebtorCreditor = {{4770, "S4D"}, {5630, "S4Cr"}};
+// The owner, debtor and creditor texts stand 30 twips into their cells, so
+// that a letter reaching left of where it starts (a J) keeps its ink as
+// clear of the column's rule as the other texts of the rows.
+const std::vector<OwnerCell> kTitleOwner = {{5500, "S3O"}};
+const std::vector<OwnerCell> kDebtorCreditor = {{4780, "S4D"}, {5640, "S4Cr"}};
 
 }  // namespace
 
@@ -289,7 +295,7 @@ void Painter::NetWorthPage() {
       32,
       "S4c",
       "S4T",
-      {{5490, "S4D"}},
+      {{5500, "S4D"}},
       6520,
       v.FDLiabilityValues,
       v.FDLiabilityPetitionerValues,

@@ -69,8 +69,12 @@ void CaptionLine(Painter& p, double x, const QString& text, const QString& field
 
 void Painter::Page1() {
   PageTop();
+  // A line whose text goes on after its blank is followed a quarter of a line
+  // below the blank, as the answer lines are, so that the blank keeps off the
+  // tops of the next line's letters.
   CaptionLine(*this, kIndent, QStringLiteral("IN THE CIRCUIT COURT OF THE "), Text("S0T", 1), 8640,
               QStringLiteral("JUDICIAL CIRCUIT,"));
+  QuarterLineGap();
   CaptionLine(*this, 2880, QStringLiteral("IN AND FOR "), Text("S0T", 2), 8640,
               QStringLiteral("COUNTY, DADUDAV"));
   vs.PrintLine();
@@ -109,6 +113,7 @@ void Painter::Page1() {
   platform::PrintFitted(vs, Text("S0T", 7), 10080);
   EndAt(10080, QStringLiteral(", being  "));
   Rule(name, 10080);
+  QuarterLineGap();
   EndAt(kLeft, QStringLiteral("sworn, certify that the following information is true:"));
   vs.PrintLine();
   SectionHeading(QStringLiteral("SECTION I. INCOME"));
@@ -151,6 +156,7 @@ void Painter::Page1() {
   QuarterLineGap();
   CaptionLine(*this, kIndent, QStringLiteral("Pay rate: "), Text("S1T", 9), 5040,
               WeeklyChoice(*this));
+  QuarterLineGap();
   AnswerLine(*this, kIndent, MonthlyChoice(*this), Text("S1T", 10), kRight);
   HalfLineGap();
   vs.PrintLine();

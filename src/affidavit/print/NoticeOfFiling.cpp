@@ -28,6 +28,7 @@ struct Notice {
     return run.pages.Value({SecondPage(run.form), QString::fromLatin1(array), 1}) == 1;
   }
   void HalfLine() { vs.SetCurrentY(vs.CurrentY() + h / 2); }
+  void QuarterLine() { vs.SetCurrentY(vs.CurrentY() + h / 4); }
   // Prints `value` where the line stands, ends the line and draws its rule
   // from where the value began to `end`.
   void Value(const QString& value, double end) {
@@ -71,6 +72,8 @@ void PrintFinDecNotice(AffidavitPrintRun& run) {
   vs.SetCurrentX(kCaptionEnd);
   vs.PrintLine(QStringLiteral("JUDICIAL CIRCUIT,"));
   vs.DrawLine(start, vs.CurrentY(), kCaptionEnd, vs.CurrentY());
+  // The county line a quarter of a line below that blank, off its rule.
+  n.QuarterLine();
   vs.SetCurrentX(2880);
   vs.PrintText(QStringLiteral("IN AND FOR "));
   start = vs.CurrentX();

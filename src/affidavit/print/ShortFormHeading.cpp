@@ -47,8 +47,12 @@ void ShortFormPainter::Heading() {
     EndAt(kCaptionTailX, tail);
     Rule(blank, kCaptionTailX);
   };
+  // A line whose text goes on after its blank is followed a quarter of a line
+  // below the blank, as the employment lines are, so that the blank keeps
+  // off the tops of the next line's letters.
   captionLine(kIndent, QStringLiteral("IN THE CIRCUIT COURT OF THE "), Text("S0T", 1),
               QStringLiteral("JUDICIAL CIRCUIT,"));
+  Gap(0.25);
   captionLine(kCountyX, QStringLiteral("IN AND FOR "), Text("S0T", 2),
               QStringLiteral("COUNTY, DADUDAV"));
   Gap(0.5);
@@ -90,6 +94,7 @@ void ShortFormPainter::Heading() {
   vs.PrintText(Text("S0T", 7));
   EndAt(kAffiantEnd, QStringLiteral(", being  "));
   Rule(nameStart, kAffiantEnd);
+  Gap(0.25);
   EndAt(kLeftMargin, QStringLiteral("sworn, certify that the following information is true:"));
   Gap(0.5);
 
@@ -110,6 +115,7 @@ void ShortFormPainter::Heading() {
   vs.PrintText(Text("S1T", 9));
   EndAt(kPartyX, FirstPayPeriodText(*this));
   Rule(rateStart, kPartyX);
+  Gap(0.25);
   At(kIndent, SecondPayPeriodText(*this));
   platform::PrintUnderlinedValue(vs, Text("S1T", 10), kRightEdge);
   Gap(0.5);

@@ -96,9 +96,11 @@ TEST_F(ClosingTablesTest, AssetRowsAndTotals) {
     const TextRun* lastHeadingLine = Find(page, "Petitioner");
     ASSERT_TRUE(lastHeadingLine);
     EXPECT_NEAR(heavy[1] - lastHeadingLine->position.y(), H(9) + H(9) / 8 + kHeavyRoom, 0.01);
+    // The caption as far from the rule at 7570 as the amounts under it.
+    EXPECT_DOUBLE_EQ(lastHeadingLine->position.x(), 1440 + 7620);
     EXPECT_EQ(CellAt(page, description, 1590), "X");
     const TextRun* owner = Find(page, "Husband");
-    EXPECT_DOUBLE_EQ(owner->position.x(), 1440 + 5490);
+    EXPECT_DOUBLE_EQ(owner->position.x(), 1440 + 5500);
     EXPECT_DOUBLE_EQ(owner->font.size, 6);
     EXPECT_EQ(CellAt(page, description, p == 0 ? 7960 : 8110), "$1,500");
     EXPECT_EQ(CellAt(page, description, 1440 + 7620), "$200");
@@ -166,8 +168,8 @@ TEST_F(ClosingTablesTest, LiabilitiesAndNetWorth) {
   const Page& liabilities = doc.pages[0];
   const TextRun* row = Find(liabilities, "Mortgage, a long description wider than its column for sure");
   ASSERT_TRUE(row);
-  EXPECT_EQ(CellAt(liabilities, row, 1440 + 4770), "Both");
-  EXPECT_EQ(CellAt(liabilities, row, 1440 + 5630), "First Bank");
+  EXPECT_EQ(CellAt(liabilities, row, 1440 + 4780), "Both");
+  EXPECT_EQ(CellAt(liabilities, row, 1440 + 5640), "First Bank");
   EXPECT_DOUBLE_EQ(Find(liabilities, "First Bank")->font.size, 6);
   EXPECT_EQ(CellAt(liabilities, row, 1440 + 6520), "$80,000");
   // The liability totals sit 200 twips inside their columns.
@@ -206,9 +208,10 @@ TEST_F(ClosingTablesTest, LiabilitiesAndNetWorth) {
              Find(netWorth, " Total Possible Amount Owed on Contingent Liabilities (add column B)"),
              1440 + 6520),
       "$12");
-  // Contingent-asset heading puts "Petitioner" at 7620, the others at 7570.
+  // Every heading puts "Petitioner" at 7620, clear of the rule at 7570.
+  EXPECT_DOUBLE_EQ(Find(liabilities, "Petitioner")->position.x(), 1440 + 7620);
   EXPECT_DOUBLE_EQ(Find(netWorth, "Petitioner", 0)->position.x(), 1440 + 7620);
-  EXPECT_DOUBLE_EQ(Find(netWorth, "Petitioner", 1)->position.x(), 1440 + 7570);
+  EXPECT_DOUBLE_EQ(Find(netWorth, "Petitioner", 1)->position.x(), 1440 + 7620);
   // The blank lines between the contingent tables are 8-point lines.
   const std::vector<double> heavy = Rules(netWorth, 1440, kTableRight, 26);
   ASSERT_EQ(heavy.size(), 6u);

@@ -161,9 +161,10 @@ TEST_F(NoticeOfFilingTest, EmptyFieldsKeepTheirBlanks) {
   };
   for (const Blank& b : blanks) EXPECT_EQ(Rules(page, b.from, b.to, 4).size(), 1u) << b.from;
   EXPECT_EQ(Rules(page, 1440, 6480, 4).size(), 2u);  // the parties' names
-  // 42 line ends and two half lines below the top margin: the lowest rule.
+  // 42 line ends, two half lines and the quarter line under the first
+  // caption line below the top margin: the lowest rule.
   const std::vector<double> bar = Rules(page, labelEnd(3600, " Dadudav Bar Number:  "), 10800, 4);
-  EXPECT_NEAR(bar[0], 1440 + 42 * Advance(10, 100) + H(10), 0.01);
+  EXPECT_NEAR(bar[0], 1440 + 42 * Advance(10, 100) + H(10) * 5 / 4, 0.01);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // the first rows (docs/screenshots/long-form-asset-table-rows.png and
 // short-form-asset-table-rows.png with KELVANE_SCREENSHOT_DIR). On paper,
 // the heading's last line and the first row keep clear of the heavy rule
-// between them: rows of bare paper or shade lie between its ink and theirs.
+// between them: rows of bare paper or shade lie between its ink and theirs;
+// and the long form's caption "Petitioner" stands as clear of its column's
+// rule as the amounts under it.
 #include <QImage>
 
 #include <algorithm>
@@ -65,7 +67,7 @@ class TablePicturesTest : public ClosingFixture {
       if (l.from.x() == l.to.x()) columns.push_back(l.from.x() * kScale);
     const auto inked = [&](int row) {
       for (int x = static_cast<int>(1500 * kScale); x < static_cast<int>(11150 * kScale); ++x)
-        if (qGray(sheet.pixel(x, row)) < 200 &&
+        if (testenv::Inked(sheet.pixel(x, row)) &&
             std::none_of(columns.begin(), columns.end(),
                          [x](double c) { return std::abs(x - c) < 4; }))
           return true;
@@ -73,21 +75,33 @@ class TablePicturesTest : public ClosingFixture {
     };
     const auto ruled = [&](int row) {  // the heavy rule's own rows, dark across
       for (int x = static_cast<int>(1500 * kScale); x < static_cast<int>(11150 * kScale); x += 10)
-        if (qGray(sheet.pixel(x, row)) >= 200) return false;
+        if (!testenv::Inked(sheet.pixel(x, row))) return false;
       return true;
     };
-    int ruleTop = static_cast<int>(y * kScale);
-    int ruleBottom = ruleTop;
-    while (ruled(ruleTop - 1)) --ruleTop;
-    while (ruled(ruleBottom + 1)) ++ruleBottom;
-    int above = 0, below = 0;
-    while (!inked(ruleTop - 1 - above)) ++above;
-    while (!inked(ruleBottom + 1 + below)) ++below;
-    return {above, below};
+    const int at = static_cast<int>(y * kScale);
+    return {testenv::PaperLines(at, -1, ruled, inked), testenv::PaperLines(at, 1, ruled, inked)};
+  }
+
+  // How many columns of the page's pixels right of the vertical rule at `x`
+  // show no ink on the line of `run` before the run's own.
+  static int ClearColumns(const QImage& sheet, double x, const TextRun& run) {
+    const int top = static_cast<int>(run.position.y() * kScale);
+    const int bottom = static_cast<int>((run.position.y() + run.size.height()) * kScale);
+    const auto inked = [&](int column) {
+      for (int y = top; y < bottom; ++y)
+        if (testenv::Inked(sheet.pixel(column, y))) return true;
+      return false;
+    };
+    const auto ruled = [&](int column) {  // the rule's own columns, dark down the line
+      for (int y = top; y < bottom; ++y)
+        if (!testenv::Inked(sheet.pixel(column, y))) return false;
+      return true;
+    };
+    return testenv::PaperLines(static_cast<int>(x * kScale), 1, ruled, inked);
   }
 };
 
-TEST_F(TablePicturesTest, LongAndShortAssetTablesClearOfTheRuleUnderTheHeading) {
+TEST_F(TablePicturesTest, LongAndShortAssetTablesKeepTheirTextClearOfTheRules) {
   affidavit::ApplyLabels(pages, affidavit::FDAssetLabels());
   FillAssets(kLongForm, 31);
   SetText("Form123", "S3T", 0, "Cash (on hand)");
@@ -110,6 +124,17 @@ TEST_F(TablePicturesTest, LongAndShortAssetTablesClearOfTheRuleUnderTheHeading) 
     const auto [above, below] = ClearRows(sheet, page, Rules(page, 1440, kTableRight, 26).at(1));
     EXPECT_GE(above, 2) << c.picture;
     EXPECT_GE(below, 2) << c.picture;
+    if (c.form == kLongForm) {
+      // The caption "Petitioner" as clear of its column's rule as the
+      // amounts under it.
+      const TextRun* caption = Find(page, "Petitioner");
+      const TextRun* amount = Find(page, "$400");
+      ASSERT_TRUE(caption && amount);
+      const int captionClear = ClearColumns(sheet, 1440 + 7570, *caption);
+      const int amountClear = ClearColumns(sheet, 1440 + 7570, *amount);
+      EXPECT_GE(amountClear, 2);
+      EXPECT_GE(captionClear, amountClear);
+    }
     const QImage picture = TableTop(sheet, page, c.rows);
     EXPECT_GT(testenv::Colours(picture), 4);
     EXPECT_TRUE(testenv::SavePicture(picture, QString::fromLatin1(c.picture)));
