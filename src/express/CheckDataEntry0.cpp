@@ -156,8 +156,7 @@ class Check0 {
     ex.Under17Children = ReadCount(f_.Text(QLatin1String(b.depend17))).value_or(0);
     ex.FilingStatus = FilingStatusOf(b);
     const bool noMinors = f_.Value(QStringLiteral("NoMinorOption")) == kOn;
-    const double dayCare = ReadAmount(f_.Text(QLatin1String(b.dayCare))).value_or(0);
-    ex.MoDayCare = noMinors || dayCare < 0 ? 0 : dayCare;
+    ex.MoDayCare = noMinors ? 0 : ReadAmountBox(f_, QLatin1String(b.dayCare)).value;  // 0 unless an amount
     ex.DayCareChildren = noMinors ? 0 : ReadCount(f_.Text(QLatin1String(b.numCare))).value_or(0);
   }
 

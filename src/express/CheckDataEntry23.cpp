@@ -1,6 +1,9 @@
+#include <optional>
+
 #include "case/CaseCodes.h"
 #include "express/CheckSupport.h"
 #include "express/ExpressChecks.h"
+#include "platform/AmountLimit.h"
 #include "platform/NumberText.h"
 
 namespace express {
@@ -17,16 +20,21 @@ std::optional<double> ReadNumber(const QString& text) {
   return platform::Val(text);
 }
 
-// CurrentMaintTransfer into MoAlimonyTransfer; the box is left as it stands.
-std::int16_t AlimonyTransferRule(ExpressFields& f, casevars::CaseVars& cv, Prompter& p) {
-  const auto amount = ReadAlimonyTransfer(f.Text(L("CurrentMaintTransfer")));
-  if (!amount)
-    return FailRule(f, p, {L("CurrentMaintTransfer")},
-                    L("Please ReEnter The Monthly Alimony Transfer From The Other Party To The "
-                      "Claimant As A Dollar Amount (Negative If Claimant Pays), Or Leave It Empty "
-                      "If There Is No Alimony"));
-  cv.Express.MoAlimonyTransfer = *amount;
-  return kCheckPass;
+// CurrentMaintTransfer by its box's rule into MoAlimonyTransfer: blank is no
+// alimony; a text the box refuses stops with the check's message. The box is
+// left as it stands. Its reading, or none after the message.
+std::optional<platform::AmountReading> AlimonyTransferRule(ExpressFields& f, casevars::CaseVars& cv,
+                                                           Prompter& p) {
+  const platform::AmountReading transfer = ReadAmountBox(f, L("CurrentMaintTransfer"));
+  if (transfer.refused()) {
+    FailRule(f, p, {L("CurrentMaintTransfer")},
+             L("Please ReEnter The Monthly Alimony Transfer From The Other Party To The "
+               "Claimant As A Dollar Amount (Negative If Claimant Pays), Or Leave It Empty "
+               "If There Is No Alimony"));
+    return std::nullopt;
+  }
+  cv.Express.MoAlimonyTransfer = transfer.value;  // 0 when blank
+  return transfer;
 }
 
 }  // namespace
@@ -93,9 +101,11 @@ std::int16_t CheckDataEntry2(ExpressFields& f, casevars::CaseVars& cv, Prompter&
 }
 
 std::int16_t CheckAlimonyCounted(ExpressFields& f, casevars::CaseVars& cv, Prompter& p) {
-  if (f.Value(L("ApplyMaintToCS")) == kOn) return AlimonyTransferRule(f, cv, p);
-  cv.Express.MoAlimonyTransfer = 0;
-  return kCheckPass;
+  if (f.Value(L("ApplyMaintToCS")) != kOn) {
+    cv.Express.MoAlimonyTransfer = 0;
+    return kCheckPass;
+  }
+  return AlimonyTransferRule(f, cv, p) ? kCheckPass : kCheckStop;
 }
 
 std::int16_t CheckDataEntry3(ExpressFields& f, casevars::CaseVars& cv, Prompter& p) {
@@ -103,9 +113,9 @@ std::int16_t CheckDataEntry3(ExpressFields& f, casevars::CaseVars& cv, Prompter&
   // The alimony transfer: empty (or currency characters alone) is no alimony,
   // and the box is emptied; any other text that is not a number is refused,
   // never taken as none.
-  const QString transfer = f.Text(L("CurrentMaintTransfer"));
-  if (AlimonyTransferRule(f, cv, p) == kCheckStop) return kCheckStop;
-  if (!ReadAmount(transfer)) f.SetText(L("CurrentMaintTransfer"), QString());  // no alimony
+  const auto transfer = AlimonyTransferRule(f, cv, p);
+  if (!transfer) return kCheckStop;
+  if (transfer->blank) f.SetText(L("CurrentMaintTransfer"), QString());
 
   if (f.Value(L("NoMinorOption")) == kOn) return kCheckPass;
   struct Cost {

@@ -1,5 +1,6 @@
 #include "express/CheckSupport.h"
 
+#include "express/ExpressAmountBoxes.h"
 #include "express/ExpressChecks.h"
 #include "platform/NumberText.h"
 #include "platform/TextHelpers.h"
@@ -22,10 +23,8 @@ std::optional<double> ReadAmount(const QString& text) {
   return platform::Val(cleaned);
 }
 
-std::optional<double> ReadAlimonyTransfer(const QString& text) {
-  if (const auto amount = ReadAmount(text)) return amount;
-  if (WithoutCurrency(text).remove(QChar(0)).isEmpty()) return 0.0;
-  return std::nullopt;
+platform::AmountReading ReadAmountBox(const ExpressFields& form1, const QString& name) {
+  return platform::ReadAmount(form1.Text(name), ExpressAmountSign(name).value());
 }
 
 std::optional<std::int16_t> ReadCount(const QString& text) {

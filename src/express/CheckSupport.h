@@ -7,6 +7,7 @@
 
 #include "case/ExpressVars.h"
 #include "express/ExpressFields.h"
+#include "platform/AmountLimit.h"
 #include "express/Prompter.h"
 
 // Reading the Express screen's fields as the entry checks read them, and
@@ -20,10 +21,9 @@ QString WithoutCurrency(const QString& text);
 // when what is left is not a number.
 std::optional<double> ReadAmount(const QString& text);
 
-// The alimony transfer box (CurrentMaintTransfer) as the runs read it: its
-// amount; 0 when it is empty or holds currency characters alone (no alimony);
-// no value for any other text that is not a number.
-std::optional<double> ReadAlimonyTransfer(const QString& text);
+// One of the Express screen's amount boxes (kExpressAmountBoxes) read by
+// its declared rule.
+platform::AmountReading ReadAmountBox(const ExpressFields& form1, const QString& name);
 
 // A count box read as typed: no value when the text is not a number, is below
 // 0, or rounds (halves to even) to a count that 16 bits cannot hold.

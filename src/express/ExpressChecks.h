@@ -49,8 +49,9 @@ std::int16_t CheckDataEntry2(ExpressFields& form1, casevars::CaseVars& cv, Promp
 std::int16_t CheckDataEntry3(ExpressFields& form1, casevars::CaseVars& cv, Prompter& prompter);
 
 // The alimony a child support run of the case on screen counts, into
-// MoAlimonyTransfer: the box CurrentMaintTransfer read by check 3's rule (and
-// refused with its message) when ApplyMaintToCS is ticked; 0 when it is not,
+// MoAlimonyTransfer: the box CurrentMaintTransfer read by its declared rule
+// as check 3 reads it (a refused text stopping with check 3's message) when
+// ApplyMaintToCS is ticked; 0 when it is not,
 // the transfer box then being hidden and read by no run. Changes no box.
 std::int16_t CheckAlimonyCounted(ExpressFields& form1, casevars::CaseVars& cv, Prompter& prompter);
 

@@ -28,10 +28,10 @@ struct TaxEstimateLinks {
 // screen counts (express::CheckAlimonyCounted); on an entry error it stops
 // there. So every entry of the Express screen it uses is read from the
 // screen as it stands, never taken as a run left it (of another case, or
-// before the entry changed). Otherwise it estimates both parties' taxes and writes each
-// first page's items 18 and 19 for that page's own declarant ("$ ###,##0");
-// the affidavit amounts take the page in use's declarant, and the affidavit
-// is totalled again. Returns whether the estimate ran.
+// before the entry changed). Otherwise it estimates both parties' taxes and
+// writes each first page's items 18 and 19 for that page's own declarant
+// ("$ ###,##0"); the affidavit amounts take the page in use's declarant, and
+// the affidavit is totalled again. Returns whether the estimate ran.
 bool EstimateAffidavitTaxes(TransferContext& context, TaxEstimateLinks& links);
 
 }  // namespace affidavit

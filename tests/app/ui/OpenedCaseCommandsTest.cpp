@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,17 +20,15 @@
 #include <QTest>
 
 #include <functional>
-#include <tuple>
 #include <map>
-#include <memory>
-#include <vector>
+#include <tuple>
 
 #include "affidavit/screens/PageTables.h"
 #include "affidavit/screens/ui/AffidavitPage.h"
 #include "affidavit/screens/ui/AffidavitPages.h"
 #include "alimony/ui/Form3.h"
-#include "app/ui/StartupLayout.h"
 #include "casefile/ui/CaseFileProgramFixture.h"
+#include "express/ui/ExpressFixture.h"
 #include "express/ui/Form1.h"
 #include "income/ui/IncomeWindow.h"
 #include "income/ui/IncomeWindowFixture.h"
@@ -39,31 +36,23 @@
 #include "platform/Fonts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/ControlCaption.h"
-#include "prefs/Preferences.h"
 #include "results/ui/Form5.h"
 #include "shell/ui/FormVS.h"
 #include "shell/ui/PreviewControl.h"
 #include "support/TestEnvironment.h"
-#include "support/ui/ProgramFixture.h"
 #include "worksheet/ui/Form9.h"
 #include "worksheet/ui/MDIForm1.h"
 
 namespace {
 
 using affidavit::PageId;
-using casevars::Party;
 
 void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 
-// Types into a box as a person does: the old text selected and typed over,
-// then Tab to the next box.
+// Types into a box as a person does: the old text typed over, then Tab to
+// the next box.
 void Enter(QLineEdit* box, const QString& text) {
-  box->setFocus(Qt::TabFocusReason);
-  box->selectAll();
-  if (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Backspace);
-  QTest::keyClicks(box, text);
+  ExpressFixture::Retype(box, text);
   QTest::keyClick(box, Qt::Key_Tab);
 }
 
@@ -108,15 +97,12 @@ CaseEntries YWithAmount() {
   return y;
 }
 
-// A program as a person starts it: every window fitted at start-up and the
-// Express screen shown.
-struct Started : ProgramFixture {
+// A program as a person starts it, the Express screen shown.
+struct Started : CaseFileProgram {
   Started() {
-    prefs::ScreenDefault.write("TV");
-    app::FitStartupWindows(program);
+    Start();
     Express().show();
   }
-  express::Form1& Express() { return *program.Find<express::Form1>("Form1"); }
   worksheet::ui::MDIForm1& Frame() { return *program.Find<worksheet::ui::MDIForm1>("MDIForm1"); }
   affidavit::ui::AffidavitPage& Page(PageId id) { return *affidavit::ui::Page(program, id); }
 
@@ -159,11 +145,11 @@ struct Started : ProgramFixture {
     Enter(w.YrsMarriage, "15");
     Enter(w.EdSkillScore, "5");
     Click(w.CharOption[0]);
-    Income(Party::Claim, c.claimWages, c.claimTips, c.claimOT);
-    Income(Party::Payer, c.payerWages, c.payerTips, c.payerOT);
+    TypeIncome("Form13", c.claimWages, c.claimTips, c.claimOT);
+    TypeIncome("Form14", c.payerWages, c.payerTips, c.payerOT);
   }
-  void Income(Party party, const char* wages, const char* tips, const char* overtime) {
-    auto& window = *program.Load<income::IncomeWindow>(party == Party::Claim ? "Form13" : "Form14");
+  void TypeIncome(const char* name, const char* wages, const char* tips, const char* overtime) {
+    income::IncomeWindow& window = Income(name);
     window.show();
     if (window.IncomeEntryPeriod() != income::IncomePeriod::Yearly) {
       ASSERT_TRUE(window.Yearly_Click());
@@ -176,11 +162,9 @@ struct Started : ProgramFixture {
   }
 };
 
-QString Scratch(const QString& name) { return QDir(testenv::scratchFolder()).filePath(name); }
-
 // The case typed in a program of its own and saved; its path.
 QString SavedCase(const CaseEntries& c) {
-  const QString path = Scratch(QLatin1String(c.name) + QLatin1String(".PVX"));
+  const QString path = CaseFileProgram::Scratch(QLatin1String(c.name) + QLatin1String(".PVX"));
   if (QFile::exists(path)) return path;
   Started maker;
   maker.Type(c);
@@ -223,10 +207,10 @@ std::map<QString, QString> Screen(Started& s, const QStringList& windows) {
   for (const QString& name : windows) {
     QWidget* window = s.program.Find(name);
     if (!window) continue;
-    const QString at = name + QLatin1Char('.');
+    std::map<QString, int> named;  // controls of one name, told apart by their order
     for (QWidget* c : window->findChildren<QWidget*>()) {
       if (c->objectName().isEmpty()) continue;
-      const QString key = at + c->objectName() + QLatin1Char('#');
+      const QString key = name + QLatin1Char('.') + c->objectName();
       QString state = c->isVisibleTo(window) ? QString() : QStringLiteral("(hidden) ");
       if (auto* box = qobject_cast<QLineEdit*>(c)) state += box->text();
       else if (auto* label = qobject_cast<QLabel*>(c)) state += label->text();
@@ -234,7 +218,8 @@ std::map<QString, QString> Screen(Started& s, const QStringList& windows) {
       else if (auto* button = qobject_cast<QAbstractButton*>(c); button && button->isCheckable())
         state += QString::number(button->isChecked());
       else continue;
-      shown[key + QString::number(shown.count(key))] = state;
+      const int n = named[key]++;
+      shown[n == 0 ? key : key + QLatin1Char('#') + QString::number(n)] = state;
     }
   }
   return shown;
@@ -266,7 +251,7 @@ Seen Look(Started& s, std::size_t callsBefore, bool longForm) {
   seen.screen = Screen(s, windows);
   seen.item18 = s.Page(longForm ? PageId::Form12 : PageId::Form121).Text(QStringLiteral("S1"), 18);
 
-  const QString caseFile = Scratch(QStringLiteral("seen.PVX")), affidavitFile = Scratch(QStringLiteral("seen.FIN"));
+  const QString caseFile = s.Scratch(QStringLiteral("seen.PVX")), affidavitFile = s.Scratch(QStringLiteral("seen.FIN"));
   QFile::remove(caseFile);
   QFile::remove(affidavitFile);
   s.Save(caseFile);
@@ -419,8 +404,8 @@ TEST(OpenedCaseEstimate, TakesTheTransferTypedSinceTheLastRun) {
 // box as Save does, with the message naming it, and writes no item.
 TEST(OpenedCaseEstimate, StopsOnATransferTheBoxRefuses) {
   platform::RegisterTahomaIfMissing();
-  const QString refused = Scratch(QStringLiteral("Refused.PVX"));
-  WriteHandEditedCase(SavedCase(kY), {{98, QStringLiteral("2,0O0")}}, refused);
+  const QString refused =
+      CaseFileProgram::HandEdited(SavedCase(kY), {{98, QStringLiteral("2,0O0")}}, QStringLiteral("Refused.PVX"));
   Started s;
   s.Open(refused);  // the open names the box; answered OK
   Click(s.Express().OptionTaxedToPayee);

@@ -23,21 +23,10 @@
 #include "support/ui/ProgramFixture.h"
 #include "worksheet/ui/Form9.h"
 
-// The case file `from` with the texts `edits` (position, text) in place of
-// its own, written to `path` as a hand edit leaves it.
-inline void WriteHandEditedCase(const QString& from, const std::map<int, QString>& edits, const QString& path) {
-  const auto saved = platform::readSequentialFile(from, casefile::kPositionCount);
-  EXPECT_TRUE(saved.ok()) << from.toStdString();
-  QList<platform::SequentialValue> values;
-  for (int slot = 1; saved.ok() && slot <= saved.value().count(); ++slot) values << saved.value().at(slot);
-  for (const auto& [position, text] : edits) values[position - 1] = platform::SequentialValue::fromText(text);
-  platform::SequentialWriter writer;
-  writer.writeLine(values);
-  EXPECT_FALSE(writer.save(path));
-}
-
-struct CaseFileProgramFixture : ::testing::Test, ProgramFixture {
-  void SetUp() override {
+// A program started as a person starts it: every window fitted at start-up,
+// in the program's grey scheme, with the windows a case spans at hand.
+struct CaseFileProgram : ProgramFixture {
+  void Start() {
     prefs::ScreenDefault.write("TV");
     app::FitStartupWindows(program);
   }
@@ -47,14 +36,26 @@ struct CaseFileProgramFixture : ::testing::Test, ProgramFixture {
   business::BusinessWindow& Business(const char* name) { return *program.Find<business::BusinessWindow>(name); }
   worksheet::ui::Form9& Sheet() { return *program.Load<worksheet::ui::Form9>("Form9"); }
   casefile::CaseFields& Fields() { return casefile::ui::Session(program)->fields; }
-  QString Scratch(const QString& name) { return QDir(testenv::scratchFolder()).filePath(name); }
+  static QString Scratch(const QString& name) { return QDir(testenv::scratchFolder()).filePath(name); }
 
   // The case file `from` with the texts `edits` (position, text) in place of
   // its own, written to `name` in the scratch folder as a hand edit leaves
   // it; its path.
-  QString HandEdited(const QString& from, const std::map<int, QString>& edits, const QString& name) {
+  static QString HandEdited(const QString& from, const std::map<int, QString>& edits, const QString& name) {
+    const auto saved = platform::readSequentialFile(from, casefile::kPositionCount);
+    EXPECT_TRUE(saved.ok()) << from.toStdString();
+    QList<platform::SequentialValue> values;
+    for (int slot = 1; saved.ok() && slot <= saved.value().count(); ++slot) values << saved.value().at(slot);
+    for (const auto& [position, text] : edits) values[position - 1] = platform::SequentialValue::fromText(text);
+    platform::SequentialWriter writer;
+    writer.writeLine(values);
     const QString path = Scratch(name);
-    WriteHandEditedCase(from, edits, path);
+    EXPECT_FALSE(writer.save(path));
     return path;
   }
+};
+
+// The same program for a test of its own.
+struct CaseFileProgramFixture : ::testing::Test, CaseFileProgram {
+  void SetUp() override { Start(); }
 };
