@@ -6,6 +6,7 @@
 
 #include "casefile/Placing.h"
 #include "platform/Dialogs.h"
+#include "worksheet/WorksheetBoxes.h"
 
 namespace casefile {
 
@@ -131,6 +132,20 @@ std::vector<ClearStep> MakeSteps() {
         s.Add(window, QLatin1String(prefix) + QLatin1String(name), Kind::Text, element);
   s.Add("Form13", QStringLiteral("ClaimantSpouseAge65"), Kind::Untick);
   s.Add("Form14", QStringLiteral("OtherSpouseAge65"), Kind::Untick);
+  // The rest of what the case file stores, as a new program holds it: the
+  // claimant the Petitioner on the worksheet, the real-estate additions off,
+  // and the worksheet as its window opens.
+  s.On("Form1", {"FParentOption"}, Kind::Select);
+  s.On("Form1", {"MParentOption"}, Kind::Deselect);
+  s.On("Form13", {"ClaimRealSDCheck"}, Kind::Untick);
+  s.On("Form14", {"PayerRealSDCheck"}, Kind::Untick);
+  const worksheet::WorksheetSheet sheet = worksheet::WorksheetSheet::AsDesigned();
+  for (int i = 0; i < worksheet::kBoxCount; ++i)
+    s.Add("Form9", worksheet::BoxName(static_cast<worksheet::Box>(i)), Kind::Text, kNoIndex, sheet.text[size_t(i)]);
+  for (const auto& [name, chosen] : {std::pair{"WSDev", sheet.WSDev}, std::pair{"WSNoDev", sheet.WSNoDev},
+                                     std::pair{"WSOpRes", sheet.WSOpRes}, std::pair{"WSOpPet", sheet.WSOpPet}})
+    s.On("Form9", {name}, chosen ? Kind::Select : Kind::Deselect);
+  s.On("Form9", {"WSEmailed", "WSMailed", "WSHand", "WSFaxed"}, Kind::Untick);  // clear as designed
   return std::move(s.list);
 }
 

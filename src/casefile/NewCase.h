@@ -24,7 +24,11 @@ struct ClearStep {
 // Every write of New case in order: the Express screen, both income windows,
 // the parenting-time window and both business windows emptied, with the
 // claimant custodial and head of household, the other party single, both
-// parties on the standard deduction and both state taxes "As Rate" ".00".
+// parties on the standard deduction and both state taxes "As Rate" ".00";
+// then the rest of what the case file stores put as a new program holds it
+// (the claimant the Petitioner, the real-estate additions off, the worksheet
+// as its window opens), so that no entry of the case before reaches the next
+// case's file. The worksheet font stays.
 const std::vector<ClearStep>& NewCaseSteps();
 
 // Asks "Clear All Data?" and, on Yes alone, does every step (each changed

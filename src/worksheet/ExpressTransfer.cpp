@@ -1,5 +1,7 @@
 #include "worksheet/ExpressTransfer.h"
 
+#include <utility>
+
 #include "platform/NumberText.h"
 #include "worksheet/WorksheetCalculation.h"
 
@@ -62,11 +64,12 @@ bool GetDataFrom(WorksheetSheet& sheet, const casevars::CaseVars& vars,
   sheet[shared ? Box::WS14ct : Box::WS5ct] =
       Amount(payer.MoNonCoveredHealth + claim.MoNonCoveredHealth);
   sheet[Box::WSNumMinors] = platform::Format(vars.Express.NumMinorChildren, "##");
-  if (shared) {
-    const auto general = [](double v) { return QString::number(v, 'g', 7); };
-    sheet[claimantInB ? Box::WSMotherDays : Box::WSFatherDays] = general(claim.YrOvernights);
-    sheet[claimantInB ? Box::WSFatherDays : Box::WSMotherDays] = general(payer.YrOvernights);
-  }
+  // Each column's overnights when shared; otherwise both boxes as the
+  // window opens, so no earlier transfer's nights stay.
+  const WorksheetSheet designed = WorksheetSheet::AsDesigned();
+  for (const auto& [box, nights] : {std::pair{claimantInB ? Box::WSMotherDays : Box::WSFatherDays, claim.YrOvernights},
+                                    std::pair{claimantInB ? Box::WSFatherDays : Box::WSMotherDays, payer.YrOvernights}})
+    sheet[box] = shared ? QString::number(nights, 'g', 7) : designed[box];
   links.incomeWindows.TotalIncomeWindows();
   return true;
 }

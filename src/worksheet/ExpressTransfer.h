@@ -62,7 +62,8 @@ struct TransferLinks {
 // column A, or in column B when the claimant is the Respondent; line 0 as
 // yearly gross income / 12, line 1 the monthly net incomes, the payments on
 // line 7 (standard) or 16 (shared) with their totals on line 5 or 14, the
-// number of minor children and, when shared, each column's overnights. The
+// number of minor children and each column's overnights (when not shared,
+// both day boxes as the window opens: empty). The
 // income windows are totalled again at the end.
 bool GetDataFrom(WorksheetSheet& sheet, const casevars::CaseVars& vars, const TransferLinks& links);
 

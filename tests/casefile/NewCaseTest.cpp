@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "case/CaseVars.h"
 #include "casefile/CaseFileFixture.h"
+#include "casefile/CasePositions.h"
 #include "casefile/CaseRecord.h"
 #include "casefile/NewCase.h"
 #include "platform/ScriptedDialogs.h"
+#include "worksheet/WorksheetBoxes.h"
 
 using namespace casefile;
 using namespace casefile_test;
@@ -35,9 +38,11 @@ int IndexOf(const char* label) {
 
 TEST(NewCase, StepsFollowTheTwentyEightRows) {
   const auto& steps = NewCaseSteps();
-  EXPECT_EQ(steps.size(), 300u);
+  // The 300 writes of the case's windows, then the rest of what the file stores.
+  ASSERT_GT(steps.size(), 300u);
   EXPECT_EQ(ControlLabel(steps.front().control), "Form1.ClaimantName");
-  EXPECT_EQ(ControlLabel(steps.back().control), "Form14.OtherSpouseAge65");
+  EXPECT_EQ(ControlLabel(steps[299].control), "Form14.OtherSpouseAge65");
+  EXPECT_EQ(ControlLabel(steps[300].control), "Form1.FParentOption");
   // Orders within rows: twins name by name, business element 0 before 1, Form26 before Form27.
   const char* inOrder[] = {"Form1.EdSkillScore", "Form1.NoMinorOption", "Form1.CustodialOption",
                            "Form1.ClaimHeadHouse", "Form1.PayerSingle", "Form13.ClaimEarned",
@@ -68,8 +73,22 @@ TEST(NewCase, StepsFollowTheTwentyEightRows) {
                                             "PayerStateTaxCombo=", "ClaimStateTaxCombo=As Rate",
                                             "PayerStateTaxCombo=As Rate", "ClaimStateTax=.00",
                                             "PayerStateTax=.00"}));
-  // Five starting selections.
-  EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](const ClearStep& s) { return s.kind == Kind::Select; }), 5);
+  // Five starting selections, then the Petitioner on the Express screen and on the worksheet.
+  EXPECT_EQ(std::count_if(steps.begin(), steps.begin() + 300, [](const ClearStep& s) { return s.kind == Kind::Select; }),
+            5);
+  EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [](const ClearStep& s) { return s.kind == Kind::Select; }), 7);
+}
+
+// Every control the case file stores is written by Clear Data, so that no
+// entry of the case before reaches the next case's file; only the worksheet
+// font is not a control and stays.
+TEST(NewCase, WritesEveryControlTheCaseFileStores) {
+  std::set<ControlRef> written;
+  for (const ClearStep& s : NewCaseSteps()) written.insert(s.control);
+  for (const Position& p : CasePositions()) {
+    if (QLatin1String(p.window).isEmpty()) continue;  // the font and the retired positions
+    EXPECT_TRUE(written.contains({QLatin1String(p.window), QLatin1String(p.control), p.index})) << p.position;
+  }
 }
 
 TEST(NewCase, AnythingButYesKeepsTheCase) {
@@ -112,11 +131,25 @@ TEST(NewCase, YesEmptiesTheCaseWithItsStartingChoicesAndEffects) {
   EXPECT_EQ(f.Text(C("Form1", "PayerStateTax")), ".00");
   EXPECT_EQ(f.Value(C("Form1", "SharedOption")), 0);
   EXPECT_EQ(f.Value(C("Form1", "ClaimMFJ")), 0);
-  // Not touched: the worksheet, the worksheet role, real-estate boxes, business totals.
-  EXPECT_EQ(f.Text(C("Form9", "WS1f")), "T102");
-  EXPECT_EQ(f.Value(C("Form1", "MParentOption")), 1);
-  EXPECT_EQ(f.Value(C("Form13", "ClaimRealSDCheck")), 1);
+  // The worksheet as its window opens, the claimant the Petitioner, the
+  // real-estate additions off; the business totals and the font stay.
+  const worksheet::WorksheetSheet designed = worksheet::WorksheetSheet::AsDesigned();
+  for (int i = 0; i < worksheet::kBoxCount; ++i) {
+    const QString name = worksheet::BoxName(static_cast<worksheet::Box>(i));
+    EXPECT_EQ(f.Text({QStringLiteral("Form9"), name}), designed.text[size_t(i)]) << name.toStdString();
+  }
+  for (const auto& [name, value] : {std::pair{"WSDev", int(designed.WSDev)}, std::pair{"WSNoDev", int(designed.WSNoDev)},
+                                    std::pair{"WSOpPet", int(designed.WSOpPet)}, std::pair{"WSOpRes", int(designed.WSOpRes)},
+                                    std::pair{"WSEmailed", designed.WSEmailed}, std::pair{"WSMailed", designed.WSMailed},
+                                    std::pair{"WSHand", designed.WSHand}, std::pair{"WSFaxed", designed.WSFaxed}}) {
+    EXPECT_EQ(f.Value(C("Form9", name)), value) << name;
+  }
+  EXPECT_EQ(f.Value(C("Form1", "FParentOption")), 1);
+  EXPECT_EQ(f.Value(C("Form1", "MParentOption")), 0);
+  EXPECT_EQ(f.Value(C("Form13", "ClaimRealSDCheck")), 0);
   EXPECT_EQ(f.Text(C("Form26", "TotalWages", 0)), "$ 9.00");
+  EXPECT_EQ(f.Font().name, "Arial");
+  EXPECT_EQ(f.Font().size, 8.25);
 
   // Effects A to D through the windows' own handling; the business windows reset last.
   const auto& log = f.Log;

@@ -118,6 +118,18 @@ TEST_F(ExpressTransfer, OvernightsInTheGeneralNumberFormAndNoChildrenBlank) {
   EXPECT_EQ(sheet[Box::WSNumMinors], "");
 }
 
+// A shared case transferred, then changed to sole possession and transferred
+// again: neither column keeps the nights of the shared transfer.
+TEST_F(ExpressTransfer, WithoutSharedPossessionBothDayBoxesAreEmpty) {
+  express.shared = true;
+  ASSERT_TRUE(Transfer());
+  ASSERT_EQ(sheet[Box::WSFatherDays], "146");
+  express.shared = false;
+  ASSERT_TRUE(Transfer());
+  EXPECT_EQ(sheet[Box::WSFatherDays], "");
+  EXPECT_EQ(sheet[Box::WSMotherDays], "");
+}
+
 TEST_F(ExpressTransfer, LineOneShowsTheNetIncomesTheDriverLeaves) {
   express.netAfterDriver = 4321;  // e.g. entered by hand on the result window
   ASSERT_TRUE(Transfer());

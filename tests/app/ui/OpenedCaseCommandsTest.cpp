@@ -1,313 +1,29 @@
 // After File > Open, every command gives what a fresh start with only that
-// case opened gives. Two cases far apart are typed in and saved: X (the other
-// party custodial of three minors, all three declared by the other party for
-// the child tax credit, day care, a monthly alimony transfer of $2,000) and Y
-// (the claimant custodial of two minors, both declared by the claimant, no
-// alimony). For each command that can run on an opened case before any run
-// of it, one program starts, opens Y and runs the command; another opens X,
-// runs child support and alimony on it (alimony taxable to the payee), opens
-// Y over it and runs the same command. The messages shown, the text of every
-// window both programs hold, the case and affidavit files saved and the text
-// of the printed forms are the same.
+// case opened gives. Two cases far apart are typed in and saved (X and Y of
+// CaseCommands.h). For each command that can run on an opened case before
+// any run of it, one program starts, opens Y and runs the command; another
+// opens X, runs child support and alimony on it (alimony taxable to the
+// payee), opens Y over it and runs the same command. The messages shown, the
+// text of every window both programs hold, the case and affidavit files saved
+// and the text of the printed forms are the same.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 
-#include <functional>
-#include <map>
-#include <tuple>
+#include <cstddef>
 
 #include "affidavit/screens/PageTables.h"
-#include "affidavit/screens/ui/AffidavitPage.h"
-#include "affidavit/screens/ui/AffidavitPages.h"
-#include "alimony/ui/Form3.h"
+#include "app/ui/CaseCommands.h"
 #include "casefile/ui/CaseFileProgramFixture.h"
-#include "express/ui/ExpressFixture.h"
 #include "express/ui/Form1.h"
-#include "income/ui/IncomeWindow.h"
-#include "income/ui/IncomeWindowFixture.h"
 #include "platform/AmountLimit.h"
 #include "platform/Fonts.h"
-#include "platform/ui/ButtonPlus.h"
 #include "platform/ui/ControlCaption.h"
 #include "results/ui/Form5.h"
-#include "shell/ui/FormVS.h"
-#include "shell/ui/PreviewControl.h"
-#include "support/TestEnvironment.h"
-#include "worksheet/ui/Form9.h"
-#include "worksheet/ui/MDIForm1.h"
 
 namespace {
 
-using affidavit::PageId;
-
-void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
-
-// Types into a box as a person does: the old text typed over, then Tab to
-// the next box.
-void Enter(QLineEdit* box, const QString& text) {
-  ExpressFixture::Retype(box, text);
-  QTest::keyClick(box, Qt::Key_Tab);
-}
-
-// The entries of one case as a preparer types them.
-struct CaseEntries {
-  const char* name;
-  const char* children;        // born of the marriage and minors
-  QRadioButton* express::Form1::*custody;
-  int claimFiling;             // 0 head of household, 1 single, 2 married separately, 3 jointly
-  int payerFiling;
-  const char* claimUnder17;
-  const char* payerUnder17;
-  const char* claimDayCare;
-  const char* claimNumCare;
-  const char* otherDayCare;
-  const char* otherNumCare;
-  const char* claimStateTax;   // a rate, or an amount when claimAmount
-  bool claimAmount;
-  const char* payerStateTax;
-  bool payerAmount;
-  const char* transfer;        // monthly alimony from the other party to the claimant
-  // Yearly income: wages and tips (or overtime) of each party.
-  const char* claimWages;
-  const char* claimTips;
-  const char* claimOT;
-  const char* payerWages;
-  const char* payerTips;
-  const char* payerOT;
-};
-
-// X and Y, far apart.
-const CaseEntries kX{"X", "3", &express::Form1::NonCustodialOption, 1, 0, "0", "3", "$0", "0", "$600", "2",
-                     "3000", true, ".02", false, "$2,000", "30000", "", "4000", "95000", "5000", ""};
-const CaseEntries kY{"Y", "2", &express::Form1::CustodialOption, 0, 1, "2", "0", "$0", "0", "$0", "0",
-                     ".00", false, ".00", false, "", "38000", "6000", "", "70000", "", "8000"};
-// Y with the claimant's state tax entered as a yearly amount of $3,000.
-CaseEntries YWithAmount() {
-  CaseEntries y = kY;
-  y.name = "YAmount";
-  y.claimStateTax = "3000";
-  y.claimAmount = true;
-  return y;
-}
-
-// A program as a person starts it, the Express screen shown.
-struct Started : CaseFileProgram {
-  Started() {
-    Start();
-    Express().show();
-  }
-  worksheet::ui::MDIForm1& Frame() { return *program.Find<worksheet::ui::MDIForm1>("MDIForm1"); }
-  affidavit::ui::AffidavitPage& Page(PageId id) { return *affidavit::ui::Page(program, id); }
-
-  // File > Open of the Express screen.
-  void Open(const QString& path) {
-    dialogs.AnswerOpenDialog(path);
-    Express().MenuItem("Open")->trigger();
-  }
-  // File > Save of the Express screen, to a new file.
-  void Save(const QString& path) {
-    dialogs.AnswerSaveDialog(path);
-    Express().MenuItem("Save")->trigger();
-  }
-
-  void Type(const CaseEntries& c) {
-    express::Form1& w = Express();
-    Enter(w.NumChild, c.children);
-    Enter(w.MinChild, c.children);
-    Click(w.*c.custody);
-    Click(w.ClaimFiling[size_t(c.claimFiling)]);
-    Click(w.PayerFiling[size_t(c.payerFiling)]);
-    Enter(w.ClaimDepend17, c.claimUnder17);
-    Enter(w.PayerDepend17, c.payerUnder17);
-    Enter(w.ClaimDayCare, c.claimDayCare);
-    Enter(w.ClaimNumCare, c.claimNumCare);
-    Enter(w.OtherDayCare, c.otherDayCare);
-    Enter(w.OtherNumCare, c.otherNumCare);
-    for (QLineEdit* cost : {w.ClaimHealthCare, w.OtherHealthCare, w.ClaimSpecial, w.OtherSpecial}) Enter(cost, "$0");
-    for (auto [combo, box, text, amount] : {std::tuple{w.ClaimStateTaxCombo, w.ClaimStateTax, c.claimStateTax, c.claimAmount},
-                                            std::tuple{w.PayerStateTaxCombo, w.PayerStateTax, c.payerStateTax, c.payerAmount}}) {
-      if (amount) {
-        combo->setFocus();
-        QTest::keyClick(combo, Qt::Key_Down);  // "As Amount"
-      }
-      Enter(box, text);
-    }
-    Enter(w.CurrentMaintTransfer, c.transfer);
-    Enter(w.ClaimantName, QStringLiteral("Case %1").arg(QLatin1String(c.name)));
-    Enter(w.ClaimAge, "45");
-    Enter(w.YrsMarriage, "15");
-    Enter(w.EdSkillScore, "5");
-    Click(w.CharOption[0]);
-    TypeIncome("Form13", c.claimWages, c.claimTips, c.claimOT);
-    TypeIncome("Form14", c.payerWages, c.payerTips, c.payerOT);
-  }
-  void TypeIncome(const char* name, const char* wages, const char* tips, const char* overtime) {
-    income::IncomeWindow& window = Income(name);
-    window.show();
-    if (window.IncomeEntryPeriod() != income::IncomePeriod::Yearly) {
-      ASSERT_TRUE(window.Yearly_Click());
-    }
-    for (auto [suffix, index, text] : {std::tuple{"Earned", -1, wages}, std::tuple{"Tips", 0, tips},
-                                       std::tuple{"OT", 0, overtime}}) {
-      if (*text) incometest::Type(window.Box(suffix, index), text);
-    }
-    ASSERT_TRUE(window.Form_Unload());  // the preparer closes the window
-  }
-};
-
-// The case typed in a program of its own and saved; its path.
-QString SavedCase(const CaseEntries& c) {
-  const QString path = CaseFileProgram::Scratch(QLatin1String(c.name) + QLatin1String(".PVX"));
-  if (QFile::exists(path)) return path;
-  Started maker;
-  maker.Type(c);
-  maker.Save(path);
-  EXPECT_TRUE(QFile::exists(path)) << maker.dialogs.Calls().back().prompt.toStdString();
-  return path;
-}
-
-// Child support, then alimony, each run from the Express screen and left by
-// its window's "Return To Express Form".
-void RunBoth(Started& s) {
-  QTest::mouseClick(s.Express().ChildSupportButton, Qt::LeftButton);
-  auto* support = s.program.Find<results::ui::Form5>("Form5");
-  ASSERT_TRUE(support && support->isVisible()) << s.dialogs.Calls().back().prompt.toStdString();
-  QTest::mouseClick(support->ReturnToDataCommand, Qt::LeftButton);
-  ASSERT_TRUE(s.Express().isVisible());
-  QTest::mouseClick(s.Express().AlimonyButton, Qt::LeftButton);
-  auto* alimony = s.program.Find<alimony::ui::Form3>("Form3");
-  ASSERT_TRUE(alimony && alimony->isVisible()) << s.dialogs.Calls().back().prompt.toStdString();
-  QTest::mouseClick(alimony->ReturnToDataCommand, Qt::LeftButton);
-  ASSERT_TRUE(s.Express().isVisible());
-}
-
-// What a person sees and keeps after a command.
-struct Seen {
-  QStringList messages;                 // every message and dialog the command showed
-  std::map<QString, QString> screen;    // every control's text or state, by window and name
-  QByteArray caseFile, affidavitFile;   // File > Save of the Express screen and of the affidavit
-  QStringList printed;                  // the text of the forms previewed, page by page
-  QString item18;                       // item 18 of the affidavit's first page
-};
-
-// The windows a case spans and the side windows a command may open.
-const char* const kWindows[] = {"Form1", "Form13", "Form14", "Form26", "Form27", "Form16", "Form9", "Form12",
-                                "Form122", "Form121", "Form123", "FormOnight", "Form23", "FormFin", "Form7",
-                                "Form72t"};
-
-std::map<QString, QString> Screen(Started& s, const QStringList& windows) {
-  std::map<QString, QString> shown;
-  for (const QString& name : windows) {
-    QWidget* window = s.program.Find(name);
-    if (!window) continue;
-    std::map<QString, int> named;  // controls of one name, told apart by their order
-    for (QWidget* c : window->findChildren<QWidget*>()) {
-      if (c->objectName().isEmpty()) continue;
-      const QString key = name + QLatin1Char('.') + c->objectName();
-      QString state = c->isVisibleTo(window) ? QString() : QStringLiteral("(hidden) ");
-      if (auto* box = qobject_cast<QLineEdit*>(c)) state += box->text();
-      else if (auto* label = qobject_cast<QLabel*>(c)) state += label->text();
-      else if (auto* combo = qobject_cast<QComboBox*>(c)) state += combo->currentText();
-      else if (auto* button = qobject_cast<QAbstractButton*>(c); button && button->isCheckable())
-        state += QString::number(button->isChecked());
-      else continue;
-      const int n = named[key]++;
-      shown[n == 0 ? key : key + QLatin1Char('#') + QString::number(n)] = state;
-    }
-  }
-  return shown;
-}
-
-// The text of the document in the preview, page by page; the preview left.
-QStringList Previewed(Started& s, QAction* command) {
-  command->trigger();
-  auto* vs = s.program.Find<shell::FormVS>("FormVS");
-  if (!vs || !vs->isVisible()) return {QStringLiteral("no preview")};
-  QStringList pages;
-  for (const platform::Page& page : vs->VS->Document().pages) {
-    QStringList runs;
-    for (const platform::TextRun* run : page.textRuns()) runs << run->text;
-    pages << runs.join(u'|');
-  }
-  vs->Exit_Click();
-  return pages;
-}
-
-Seen Look(Started& s, std::size_t callsBefore, bool longForm) {
-  Seen seen;
-  const auto& calls = s.dialogs.Calls();
-  for (std::size_t i = callsBefore; i < calls.size(); ++i)
-    seen.messages << platform::DialogKindName(calls[i].kind) + QLatin1String(": ") + calls[i].title +
-                         QLatin1String(": ") + calls[i].prompt;
-  QStringList windows;
-  for (const char* name : kWindows) windows << QLatin1String(name);
-  seen.screen = Screen(s, windows);
-  seen.item18 = s.Page(longForm ? PageId::Form12 : PageId::Form121).Text(QStringLiteral("S1"), 18);
-
-  const QString caseFile = s.Scratch(QStringLiteral("seen.PVX")), affidavitFile = s.Scratch(QStringLiteral("seen.FIN"));
-  QFile::remove(caseFile);
-  QFile::remove(affidavitFile);
-  s.Save(caseFile);
-  seen.caseFile = testenv::fileBytes(caseFile);
-  s.dialogs.AnswerSaveDialog(affidavitFile);
-  s.Page(longForm ? PageId::Form12 : PageId::Form121).MenuItem("SaveFinDec")->trigger();
-  seen.affidavitFile = testenv::fileBytes(affidavitFile);
-  EXPECT_FALSE(seen.caseFile.isEmpty() || seen.affidavitFile.isEmpty()) << "not saved";
-
-  seen.printed << Previewed(s, s.Page(longForm ? PageId::Form12 : PageId::Form121)
-                                   .MenuItem(longForm ? "PreviewFinDec" : "ShortFinDec"));
-  seen.printed << Previewed(s, s.program.Load<worksheet::ui::Form9>("Form9")->MenuItem("PreviewPrintWS"));
-  EXPECT_FALSE(seen.printed.contains(QStringLiteral("no preview")));
-  return seen;
-}
-
-// The alimony option a command is run with, chosen before it: a click on
-// the option already chosen does nothing, so its note is not compared.
-enum class Alimony { TaxableToPayee, TaxableToPayer };
-
-// One command run on the opened case.
-struct Command {
-  const char* name;
-  bool amount;    // the case with the claimant's state tax as an amount
-  bool longForm;  // the affidavit form whose files and printout are compared
-  Alimony alimony;
-  std::function<void(Started&)> run;
-  // Item 18 after a fresh start, as a preparer worked it out apart from the program.
-  const char* item18 = nullptr;
-};
-void PrintTo(const Command& c, std::ostream* out) { *out << c.name; }
-
-// A form of the affidavit from the Express screen, its declarant, "Estimate Taxes".
-std::function<void(Started&)> Estimate(bool longForm, bool claimant) {
-  return [=](Started& s) {
-    QTest::mouseClick(longForm ? s.Express().RunAffadavit : s.Express().ButtonPlus1, Qt::LeftButton);
-    auto& first = s.Page(longForm ? PageId::Form12 : PageId::Form121);
-    Click(first.Element(claimant ? "FAClaim" : "FAOther"));
-    QTest::mouseClick(s.Frame().EstimateTaxes, Qt::LeftButton);
-  };
-}
-std::function<void(Started&)> AffidavitBar(platform::ui::ButtonPlus* worksheet::ui::MDIForm1::*button) {
-  return [=](Started& s) {
-    QTest::mouseClick(s.Express().RunAffadavit, Qt::LeftButton);
-    QTest::mouseClick(s.Frame().*button, Qt::LeftButton);
-  };
-}
-std::function<void(Started&)> WorksheetBar(platform::ui::ButtonPlus* worksheet::ui::MDIForm1::*button) {
-  return [=](Started& s) {
-    QTest::mouseClick(s.Express().RunWaWs, Qt::LeftButton);
-    QTest::mouseClick(s.Frame().*button, Qt::LeftButton);
-  };
-}
-std::function<void(Started&)> ExpressMenu(const char* item) {
-  return [=](Started& s) { s.Express().MenuItem(QLatin1String(item))->trigger(); };
-}
+using namespace casecommands;
 
 class OpenedCaseCommands : public ::testing::TestWithParam<Command> {
  protected:
@@ -329,7 +45,7 @@ class OpenedCaseCommands : public ::testing::TestWithParam<Command> {
     }
     s.Open(y);
     EXPECT_EQ(s.Express().ClaimantName->text(), QLatin1String(c.amount ? "Case YAmount" : "Case Y"));
-    Click(c.alimony == Alimony::TaxableToPayee ? s.Express().OptionTaxedToPayee : s.Express().OptionTaxedToPayer);
+    ChooseAlimony(s, c.alimony);
     const std::size_t before = s.dialogs.Calls().size();
     c.run(s);
     return Look(s, before, c.longForm);
@@ -341,44 +57,10 @@ TEST_P(OpenedCaseCommands, GiveWhatAFreshStartWithOnlyThatCaseGives) {
   if (GetParam().item18) {
     EXPECT_EQ(fresh.item18.toStdString(), GetParam().item18);
   }
-  const Seen afterX = After(true);
-  EXPECT_EQ(afterX.item18.toStdString(), fresh.item18.toStdString());
-  EXPECT_EQ(afterX.messages.join(u'\n').toStdString(), fresh.messages.join(u'\n').toStdString());
-  for (const auto& [control, state] : fresh.screen) {
-    const auto at = afterX.screen.find(control);
-    EXPECT_TRUE(at != afterX.screen.end() && at->second == state)
-        << control.toStdString() << " shows \"" << (at == afterX.screen.end() ? QString() : at->second).toStdString()
-        << "\", after a fresh start \"" << state.toStdString() << "\"";
-  }
-  EXPECT_EQ(afterX.caseFile.toStdString(), fresh.caseFile.toStdString());
-  EXPECT_EQ(afterX.affidavitFile.toStdString(), fresh.affidavitFile.toStdString());
-  ASSERT_EQ(afterX.printed.size(), fresh.printed.size());
-  for (qsizetype i = 0; i < fresh.printed.size(); ++i)
-    EXPECT_EQ(afterX.printed[i].toStdString(), fresh.printed[i].toStdString()) << "printed page " << i + 1;
+  ExpectAsFresh(After(true), fresh);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, OpenedCaseCommands,
-    ::testing::Values(
-        Command{"EstimateLongClaimantPayee", false, true, Alimony::TaxableToPayee, Estimate(true, true), "-$ 251"},
-        Command{"EstimateLongOtherPartyPayee", false, true, Alimony::TaxableToPayee, Estimate(true, false), "$ 548"},
-        Command{"EstimateLongClaimantPayeeStateTaxAmount", true, true, Alimony::TaxableToPayee, Estimate(true, true),
-                "-$ 1"},
-        Command{"EstimateLongOtherPartyPayer", false, true, Alimony::TaxableToPayer, Estimate(true, false)},
-        Command{"EstimateShortClaimantPayer", false, false, Alimony::TaxableToPayer, Estimate(false, true)},
-        Command{"EstimateShortOtherPartyPayeeStateTaxAmount", true, false, Alimony::TaxableToPayee,
-                Estimate(false, false)},
-        Command{"EstimateShortClaimantPayerStateTaxAmount", true, false, Alimony::TaxableToPayer, Estimate(false, true)},
-        Command{"AffidavitGetDataFromExpressForm", false, true, Alimony::TaxableToPayee, AffidavitBar(&worksheet::ui::MDIForm1::Command2)},
-        Command{"AffidavitTransferDataToExpressForm", false, true, Alimony::TaxableToPayee, AffidavitBar(&worksheet::ui::MDIForm1::Command3)},
-        Command{"WorksheetGetDataFromExpressForm", false, true, Alimony::TaxableToPayee,
-                WorksheetBar(&worksheet::ui::MDIForm1::GetDataFromCommand)},
-        Command{"WorksheetCalculate", false, true, Alimony::TaxableToPayee, WorksheetBar(&worksheet::ui::MDIForm1::CalculateWSCommand)},
-        Command{"OvernightCountEstimator", false, true, Alimony::TaxableToPayee, ExpressMenu("OnightsE")},
-        Command{"FinancialCalculator", false, true, Alimony::TaxableToPayee, ExpressMenu("FinCalc")},
-        Command{"DefinedBenefitPlanCalculator", false, true, Alimony::TaxableToPayee, ExpressMenu("DB")},
-        Command{"WithdrawalCalculator", false, true, Alimony::TaxableToPayee, ExpressMenu("IRA")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, OpenedCaseCommands, ::testing::ValuesIn(CaseCommands()), CommandName);
 
 // Within one case too, the estimate takes the transfer on the screen: Y run
 // with no alimony, then $2,000 a month typed as its transfer and the estimate

@@ -59,6 +59,18 @@ struct WorksheetFixture : ExpressFixture {
   }
 
   QLineEdit* Box(worksheet::Box b) const { return sheet.BoxControl(b); }
+
+  // The shared case of ExpressFixture with every cost the checks ask for and
+  // both parties' monthly wages typed in, the worksheet opened.
+  void FillSharedCaseToTransfer() {
+    FillSharedCase();
+    for (QLineEdit* zero : {express.OtherDayCare, express.OtherNumCare, express.ClaimHealthCare, express.OtherSpecial})
+      if (zero->text().isEmpty() || zero->text() == "$") ExpressFixture::Retype(zero, "0");
+    ExpressFixture::Retype(express.ClaimNumCare, "0");  // no child lives with the claimant most of the year
+    for (auto [name, wages] : {std::pair{"Form13", "4250"}, std::pair{"Form14", "6900"}})
+      ExpressFixture::Retype(program.Load<income::IncomeWindow>(QString::fromLatin1(name))->Box("Earned"), wages);
+    worksheet::ui::OpenWorksheet(program);
+  }
 };
 
 class WorksheetWindowTest : public ::testing::Test {
@@ -374,15 +386,7 @@ TEST_F(WorksheetWindowTest, CaptionsAndMenuItemsSpelledRight) {
 // A shared-custody case typed on the Express screen, brought into the
 // worksheet, calculated, previewed and saved as PDF.
 TEST_F(WorksheetWindowTest, SharedCustodyCaseFromExpressScreenToPdf) {
-  run.FillSharedCase();
-  for (QLineEdit* zero : {run.express.OtherDayCare, run.express.OtherNumCare, run.express.ClaimHealthCare,
-                          run.express.OtherSpecial})
-    if (zero->text().isEmpty() || zero->text() == "$") ExpressFixture::Retype(zero, "0");
-  ExpressFixture::Retype(run.express.ClaimNumCare, "0");  // no child lives with the claimant most of the year
-  // The monthly wages, entered in the income windows.
-  for (auto [name, wages] : {std::pair{"Form13", "4250"}, std::pair{"Form14", "6900"}})
-    ExpressFixture::Retype(program.Load<income::IncomeWindow>(QString::fromLatin1(name))->Box("Earned"), wages);
-  worksheet::ui::OpenWorksheet(program);
+  run.FillSharedCaseToTransfer();
   QTest::mouseClick(frame.GetDataFromCommand, Qt::LeftButton);
   // The filing-status warning of the Express screen's checks is answered No: the transfer goes on.
   ASSERT_EQ(dialogs.CallsOf(DialogKind::MessageBox).size(), 1u);
@@ -420,6 +424,40 @@ TEST_F(WorksheetWindowTest, SharedCustodyCaseFromExpressScreenToPdf) {
   for (Box b : {Box::WS19f, Box::WS20m, owed == run.Box(Box::WS21f)->text() ? Box::WS21f : Box::WS21m})
     EXPECT_TRUE(sheetPages.contains(run.Box(b)->text())) << run.Box(b)->text().toStdString();
   for (const QString& page : *pages) EXPECT_TRUE(page.contains("Form 12.902(e), Child Support Guidelines Worksheet")) << page.toStdString();
+}
+
+// A shared case brought into the worksheet, then changed on the Express
+// screen to "Custodial Parent is the Claimant" and brought in again: neither
+// day box keeps the nights of the shared case, and page 3 prints both
+// overnights sentences with a blank, as for a case never shared.
+TEST_F(WorksheetWindowTest, ACaseNoLongerSharedKeepsNoNightsOfTheEarlierTransfer) {
+  run.FillSharedCaseToTransfer();
+  QTest::mouseClick(frame.GetDataFromCommand, Qt::LeftButton);
+  QTest::mouseClick(frame.CalculateWSCommand, Qt::LeftButton);
+  const QString claimNights = run.Box(Box::WSFatherDays)->text(), payerNights = run.Box(Box::WSMotherDays)->text();
+  ASSERT_EQ(claimNights.toDouble() + payerNights.toDouble(), 365);
+  QTest::mouseClick(frame.Return, Qt::LeftButton);
+
+  QTest::mouseClick(run.express.CustodialOption, Qt::LeftButton, {},
+                    QPoint(6, run.express.CustodialOption->height() / 2));
+  ASSERT_TRUE(run.express.CustodialOption->isChecked());
+  worksheet::ui::OpenWorksheet(program);
+  QTest::mouseClick(frame.GetDataFromCommand, Qt::LeftButton);
+  QTest::mouseClick(frame.CalculateWSCommand, Qt::LeftButton);
+  ASSERT_EQ(run.Box(Box::WSNumMinors)->text(), "2");  // the transfer went through
+  EXPECT_EQ(run.Box(Box::WSFatherDays)->text(), "");
+  EXPECT_EQ(run.Box(Box::WSMotherDays)->text(), "");
+
+  sheet.PreviewPrintWS->trigger();
+  auto* vs = program.Find<shell::FormVS>(QStringLiteral("FormVS"));
+  ASSERT_NE(vs, nullptr);
+  QStringList runs;  // the blanks of the overnights sentences, and any number printed
+  for (const platform::Page& page : vs->VS->Document().pages)
+    for (const platform::TextRun* r : page.textRuns())
+      if (r->text.trimmed().isEmpty() || r->text.trimmed().toDouble() > 0) runs << r->text;
+  for (const QString& nights : {claimNights, payerNights})
+    EXPECT_FALSE(runs.contains("  " + nights + "  ")) << runs.join('|').toStdString();
+  EXPECT_GE(runs.count("    "), 2) << runs.join('|').toStdString();
 }
 
 // Line 7c B typed "-50" and left with Tab: refused as it is left, naming the

@@ -1,0 +1,216 @@
+// After Clear Data, every command and every file saved gives what a fresh
+// start with only the new case typed gives. One program opens X in shared
+// possession (the claimant 175 nights, the other party 190), runs child
+// support and alimony on it, makes the claimant the Respondent on the
+// worksheet, brings X into the worksheet and calculates it, types the
+// worksheet's caption, parties, blocks and service ticks and chooses its
+// deviation and "prepared for" options, and fills the long affidavit from X;
+// then Clear Data and Y typed. Another program starts and types Y. For each
+// command of the table both run it: the messages, the text of every window,
+// the case file saved (byte for byte, but for the four hidden boxes that
+// Clear Data empties where a new program keeps their design texts) and the
+// printed worksheet are the same. The affidavit is a document of its own,
+// which Clear Data keeps: it is left out, but for the items the estimate
+// writes from the case.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTest>
+
+#include <cstddef>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "affidavit/screens/PageTables.h"
+#include "app/ui/CaseCommands.h"
+#include "casefile/CasePositions.h"
+#include "casefile/ui/CaseFileProgramFixture.h"
+#include "express/ui/Form1.h"
+#include "express/ui/Form16.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/SequentialFile.h"
+#include "support/TestEnvironment.h"
+#include "support/ui/ModalDriver.h"
+#include "worksheet/WorksheetBoxes.h"
+#include "worksheet/ui/Form9.h"
+#include "worksheet/ui/MDIForm1.h"
+
+namespace {
+
+using namespace casecommands;
+using worksheet::Box;
+
+// The hidden boxes Clear Data empties and a new program shows with their
+// design texts: both parties' dependents boxes and unlimited itemized amounts.
+const std::map<int, QString> kHiddenDesignBoxes = {{25, QStringLiteral("Form1.ClaimDependents")},
+                                                   {28, QStringLiteral("Form1.PayerDependents")},
+                                                   {226, QStringLiteral("Form13.ClaimItemizedNoLimit")},
+                                                   {227, QStringLiteral("Form14.PayerItemizedNoLimit")}};
+
+// X in shared possession: X's parties, incomes and costs, each child's
+// nights typed in the parenting-time window.
+QString SavedSharedX() {
+  const QString path = CaseFileProgram::Scratch(QStringLiteral("XShared.PVX"));
+  if (QFile::exists(path)) return path;
+  CaseEntries x = kX;
+  x.name = "XShared";
+  x.custody = &express::Form1::SharedOption;
+  Started maker;
+  maker.Type(x);
+  // The nights, typed in the parenting-time window its button opens.
+  testenv::WhenModal<express::Form16>([](express::Form16& time) {
+    for (std::size_t child = 0; child < 3; ++child) Enter(time.ClaimDays[child], "175");
+    time.close();
+  });
+  QTest::mouseClick(maker.Express().SharedCalc, Qt::LeftButton);
+  EXPECT_EQ(maker.Express().ClaimDays->text(), "175.0");
+  EXPECT_EQ(maker.Express().PayerDays->text(), "190.0");
+  maker.Save(path);
+  EXPECT_TRUE(QFile::exists(path));
+  return path;
+}
+
+// The worksheet's own entries of X, typed as a preparer types them.
+void TypeWorksheetEntries(Started& s) {
+  worksheet::ui::Form9& sheet = s.Sheet();
+  const std::pair<Box, const char*> texts[] = {
+      {Box::WSCourt, "Fourth"},          {Box::WSCounty, "Harlow"},       {Box::WSCase, "2026-DR-0417"},
+      {Box::WSDiv, "Family"},            {Box::WSPet, "Ann X"},           {Box::WSRes, "Bob X"},
+      {Box::WSDate, "12/01/2026"},       {Box::WSOName, "Carl Counsel"},  {Box::WSOAddress, "1 Bay St"},
+      {Box::WSOCity, "Harlow"},          {Box::WSOPhone, "555-0101"},     {Box::WSOEmail, "carl@law.test"},
+      {Box::WSNAme, "Dora Filer"},       {Box::WSAddress, "2 Oak Ave"},   {Box::WSCity, "Harlow"},
+      {Box::WSPhone, "555-0102"},        {Box::WSEmail, "dora@law.test"}, {Box::WSBar, "123456"},
+      {Box::WSFilingparty, "Petitioner"}, {Box::WSNonName, "Eve Helper"}, {Box::WSNonbusiness, "Helpers"},
+      {Box::WSNonStreet, "3 Elm Rd"},    {Box::WSNonCity, "Harlow"},      {Box::WSNonState, "DV"},
+      {Box::WSNonZip, "30001"},          {Box::WSNonPhone, "555-0103"}};
+  for (const auto& [box, text] : texts) {
+    s.Frame().Sheet->ensureWidgetVisible(sheet.BoxControl(box));
+    Enter(sheet.BoxControl(box), QLatin1String(text));
+  }
+  for (QAbstractButton* choice : std::initializer_list<QAbstractButton*>{
+           sheet.WSMailed, sheet.WSHand, sheet.WSEmailed, sheet.WSDev, sheet.WSOpRes}) {
+    s.Frame().Sheet->ensureWidgetVisible(choice);
+    Click(choice);
+  }
+}
+
+// X opened and worked through as a preparer works a case, then Clear Data.
+void WorkXThenClear(Started& s) {
+  s.Open(SavedSharedX());
+  ChooseAlimony(s, Alimony::TaxableToPayee);
+  RunBoth(s);
+  s.dialogs.AnswerMessageBox(platform::kAnswerYes);  // "... Change The Claimant To Be The Respondent ...?"
+  Click(s.Express().MParentOption);
+  ASSERT_TRUE(s.Express().MParentOption->isChecked());
+
+  QTest::mouseClick(s.Express().RunWaWs, Qt::LeftButton);
+  QTest::mouseClick(s.Frame().GetDataFromCommand, Qt::LeftButton);
+  QTest::mouseClick(s.Frame().CalculateWSCommand, Qt::LeftButton);
+  worksheet::ui::Form9& sheet = s.Sheet();
+  ASSERT_EQ(sheet.BoxControl(Box::WSMotherDays)->text(), "175");  // the claimant, Respondent, in column B
+  ASSERT_EQ(sheet.BoxControl(Box::WSFatherDays)->text(), "190");
+  ASSERT_FALSE(sheet.BoxControl(Box::WS2t)->text().isEmpty());  // calculated
+  TypeWorksheetEntries(s);
+  QTest::mouseClick(s.Frame().Return, Qt::LeftButton);
+
+  QTest::mouseClick(s.Express().RunAffadavit, Qt::LeftButton);
+  s.dialogs.AnswerMessageBox(platform::kAnswerYes);  // clear the affidavit before the transfer
+  QTest::mouseClick(s.Frame().Command2, Qt::LeftButton);
+  ASSERT_NE(s.Page(PageId::Form12).Text(QStringLiteral("S1"), 32), "$");  // X's wages
+  QTest::mouseClick(s.Frame().Command4, Qt::LeftButton);
+
+  s.dialogs.AnswerMessageBox(platform::kAnswerYes);  // "Clear All Data?"
+  QTest::mouseClick(s.Express().ClearData, Qt::LeftButton);
+  ASSERT_EQ(s.Express().ClaimantName->text(), "");
+  ASSERT_NE(s.Page(PageId::Form12).Text(QStringLiteral("S1"), 32), "$");  // the affidavit stays
+  ASSERT_EQ(s.dialogs.PendingAnswers(), 0u);
+}
+
+// The case file with the hidden design boxes' texts taken from `fresh`, so
+// that every other position is compared byte for byte.
+QByteArray WithHiddenBoxesOf(const QByteArray& file, const QByteArray& fresh) {
+  const QString freshPath = CaseFileProgram::Scratch(QStringLiteral("fresh.PVX"));
+  const QString filePath = CaseFileProgram::Scratch(QStringLiteral("cleared.PVX"));
+  EXPECT_TRUE(testenv::writeFile(freshPath, fresh) && testenv::writeFile(filePath, file));
+  const auto freshValues = platform::readSequentialFile(freshPath, casefile::kPositionCount);
+  if (!freshValues.ok() || freshValues.value().count() != casefile::kPositionCount) {
+    ADD_FAILURE() << "the fresh start's case file cannot be read";
+    return file;
+  }
+  std::map<int, QString> edits;
+  for (const auto& [position, name] : kHiddenDesignBoxes) edits[position] = freshValues.value().at(position).text();
+  return testenv::fileBytes(CaseFileProgram::HandEdited(filePath, edits, QStringLiteral("masked.PVX")));
+}
+
+class ClearedCaseCommands : public ::testing::TestWithParam<Command> {
+ protected:
+  static void SetUpTestSuite() { platform::RegisterTahomaIfMissing(); }
+
+  // The command after a fresh start with only Y typed, or after X was worked
+  // through and cleared.
+  Seen After(bool xFirst) {
+    const Command& c = GetParam();
+    Started s;
+    if (xFirst) WorkXThenClear(s);
+    if (HasFatalFailure()) return {};
+    s.Type(c.amount ? YWithAmount() : kY);
+    ChooseAlimony(s, c.alimony);
+    const std::size_t before = s.dialogs.Calls().size();
+    c.run(s);
+    return Look(s, before, c.longForm);
+  }
+};
+
+// What a fresh start and Clear Data may leave differently, taken out of what
+// a program saw: the affidavit, a document of its own that Clear Data keeps
+// (its pages, file and printout; the items the estimate writes from the case
+// stay compared); the business windows' totals, which Clear Data keeps until
+// the windows total again; and whether the split frame's rows count as
+// shown: a new program keeps them under the disabled time-sharing frame,
+// which stands in the same place, and the custodial layout that Clear Data
+// runs hides them.
+void LeaveOutWhatClearDataKeeps(Seen& seen) {
+  seen.affidavitFile.clear();
+  seen.affidavitPrinted.clear();
+  std::erase_if(seen.screen, [](const auto& control) {
+    const QString& name = control.first;
+    for (const char* kept : {"Form12.", "Form122.", "Form121.", "Form123.", "Form26.Total", "Form27.Total",
+                             "Form1.ChildLabel(", "Form1.ClaimChild(", "Form1.OtherChild("})
+      if (name.startsWith(QLatin1String(kept))) return true;
+    return false;
+  });
+}
+
+TEST_P(ClearedCaseCommands, GiveWhatAFreshStartWithOnlyTheNewCaseGives) {
+  Seen fresh = After(false);
+  Seen cleared = After(true);
+  ASSERT_FALSE(HasFatalFailure());
+  cleared.caseFile = WithHiddenBoxesOf(cleared.caseFile, fresh.caseFile);
+  for (const auto& [position, name] : kHiddenDesignBoxes) {
+    const auto at = fresh.screen.find(name);
+    if (at != fresh.screen.end()) cleared.screen[name] = at->second;
+  }
+  for (Seen* seen : {&fresh, &cleared}) LeaveOutWhatClearDataKeeps(*seen);
+  ExpectAsFresh(cleared, fresh);
+}
+
+// Every command of the table but the affidavit's transfer to the Express
+// form, which moves the affidavit kept from the case before onto the screen.
+std::vector<Command> CommandsAfterClearData() {
+  std::vector<Command> commands = CaseCommands();
+  std::erase_if(commands, [](const Command& c) { return c.name == std::string("AffidavitTransferDataToExpressForm"); });
+  return commands;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ClearedCaseCommands, ::testing::ValuesIn(CommandsAfterClearData()), CommandName);
+
+}  // namespace
