@@ -7,8 +7,8 @@
 
 #include "case/ExpressVars.h"
 #include "express/ExpressFields.h"
-#include "platform/AmountLimit.h"
 #include "express/Prompter.h"
+#include "platform/AmountLimit.h"
 
 // Reading the Express screen's fields as the entry checks read them, and
 // reporting a failed rule.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,6 +36,7 @@
 #include "casefile/ui/CaseFileProgramFixture.h"
 #include "express/ui/ExpressFixture.h"
 #include "express/ui/Form1.h"
+#include "express/ui/Form16.h"
 #include "income/ui/IncomeWindow.h"
 #include "income/ui/IncomeWindowFixture.h"
 #include "platform/ui/ButtonPlus.h"
@@ -41,6 +44,7 @@
 #include "shell/ui/FormVS.h"
 #include "shell/ui/PreviewControl.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/ModalDriver.h"
 #include "worksheet/ui/Form9.h"
 #include "worksheet/ui/MDIForm1.h"
 
@@ -82,6 +86,9 @@ struct CaseEntries {
   const char* payerWages;
   const char* payerTips;
   const char* payerOT;
+  // In shared possession: the claimant's nights a year with each minor
+  // child, typed in the parenting-time window its button opens.
+  const char* claimNights = "";
 };
 
 // X and Y, far apart.
@@ -146,6 +153,14 @@ struct Started : CaseFileProgram {
     Enter(w.YrsMarriage, "15");
     Enter(w.EdSkillScore, "5");
     Click(w.CharOption[0]);
+    if (*c.claimNights) {
+      testenv::WhenModal<express::Form16>([&c](express::Form16& time) {
+        for (int child = 0; child < QByteArray(c.children).toInt(); ++child)
+          Enter(time.ClaimDays[std::size_t(child)], QLatin1String(c.claimNights));
+        time.close();
+      });
+      QTest::mouseClick(w.SharedCalc, Qt::LeftButton);
+    }
     TypeIncome("Form13", c.claimWages, c.claimTips, c.claimOT);
     TypeIncome("Form14", c.payerWages, c.payerTips, c.payerOT);
   }

@@ -16,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -31,15 +30,14 @@
 
 #include "affidavit/screens/PageTables.h"
 #include "app/ui/CaseCommands.h"
+#include "casefile/CaseFields.h"
 #include "casefile/CasePositions.h"
 #include "casefile/ui/CaseFileProgramFixture.h"
 #include "express/ui/Form1.h"
-#include "express/ui/Form16.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/SequentialFile.h"
 #include "support/TestEnvironment.h"
-#include "support/ui/ModalDriver.h"
 #include "worksheet/WorksheetBoxes.h"
 #include "worksheet/ui/Form9.h"
 #include "worksheet/ui/MDIForm1.h"
@@ -50,33 +48,23 @@ using namespace casecommands;
 using worksheet::Box;
 
 // The hidden boxes Clear Data empties and a new program shows with their
-// design texts: both parties' dependents boxes and unlimited itemized amounts.
-const std::map<int, QString> kHiddenDesignBoxes = {{25, QStringLiteral("Form1.ClaimDependents")},
-                                                   {28, QStringLiteral("Form1.PayerDependents")},
-                                                   {226, QStringLiteral("Form13.ClaimItemizedNoLimit")},
-                                                   {227, QStringLiteral("Form14.PayerItemizedNoLimit")}};
+// design texts, by their positions in the case file: both parties'
+// dependents boxes and unlimited itemized amounts.
+constexpr int kHiddenDesignBoxes[] = {25, 28, 226, 227};
 
-// X in shared possession: X's parties, incomes and costs, each child's
-// nights typed in the parenting-time window.
-QString SavedSharedX() {
-  const QString path = CaseFileProgram::Scratch(QStringLiteral("XShared.PVX"));
-  if (QFile::exists(path)) return path;
+// Such a box as the screen comparison names it ("Form1.ClaimDependents").
+QString ScreenName(int position) {
+  const casefile::Position& p = casefile::CasePositions()[std::size_t(position - 1)];
+  return casefile::ControlLabel({QLatin1String(p.window), QLatin1String(p.control), p.index});
+}
+
+// X in shared possession, the claimant 175 nights a year with each child.
+CaseEntries XShared() {
   CaseEntries x = kX;
   x.name = "XShared";
   x.custody = &express::Form1::SharedOption;
-  Started maker;
-  maker.Type(x);
-  // The nights, typed in the parenting-time window its button opens.
-  testenv::WhenModal<express::Form16>([](express::Form16& time) {
-    for (std::size_t child = 0; child < 3; ++child) Enter(time.ClaimDays[child], "175");
-    time.close();
-  });
-  QTest::mouseClick(maker.Express().SharedCalc, Qt::LeftButton);
-  EXPECT_EQ(maker.Express().ClaimDays->text(), "175.0");
-  EXPECT_EQ(maker.Express().PayerDays->text(), "190.0");
-  maker.Save(path);
-  EXPECT_TRUE(QFile::exists(path));
-  return path;
+  x.claimNights = "175";
+  return x;
 }
 
 // The worksheet's own entries of X, typed as a preparer types them.
@@ -105,7 +93,9 @@ void TypeWorksheetEntries(Started& s) {
 
 // X opened and worked through as a preparer works a case, then Clear Data.
 void WorkXThenClear(Started& s) {
-  s.Open(SavedSharedX());
+  s.Open(SavedCase(XShared()));
+  ASSERT_EQ(s.Express().ClaimDays->text(), "175.0");
+  ASSERT_EQ(s.Express().PayerDays->text(), "190.0");
   ChooseAlimony(s, Alimony::TaxableToPayee);
   RunBoth(s);
   s.dialogs.AnswerMessageBox(platform::kAnswerYes);  // "... Change The Claimant To Be The Respondent ...?"
@@ -147,7 +137,7 @@ QByteArray WithHiddenBoxesOf(const QByteArray& file, const QByteArray& fresh) {
     return file;
   }
   std::map<int, QString> edits;
-  for (const auto& [position, name] : kHiddenDesignBoxes) edits[position] = freshValues.value().at(position).text();
+  for (int position : kHiddenDesignBoxes) edits[position] = freshValues.value().at(position).text();
   return testenv::fileBytes(CaseFileProgram::HandEdited(filePath, edits, QStringLiteral("masked.PVX")));
 }
 
@@ -195,9 +185,9 @@ TEST_P(ClearedCaseCommands, GiveWhatAFreshStartWithOnlyTheNewCaseGives) {
   Seen cleared = After(true);
   ASSERT_FALSE(HasFatalFailure());
   cleared.caseFile = WithHiddenBoxesOf(cleared.caseFile, fresh.caseFile);
-  for (const auto& [position, name] : kHiddenDesignBoxes) {
-    const auto at = fresh.screen.find(name);
-    if (at != fresh.screen.end()) cleared.screen[name] = at->second;
+  for (int position : kHiddenDesignBoxes) {
+    const auto at = fresh.screen.find(ScreenName(position));
+    if (at != fresh.screen.end()) cleared.screen[at->first] = at->second;
   }
   for (Seen* seen : {&fresh, &cleared}) LeaveOutWhatClearDataKeeps(*seen);
   ExpectAsFresh(cleared, fresh);
