@@ -119,7 +119,61 @@ TEST(TransferToExpress, WritesTheDeclarantsWindowFromThePageInUse) {
                                     "run Form13.AssignPopUpVars", "run Form14.AssignPopUpVars",
                                     "run Form13.AddIncomeVars", "run Form13.Yearly_Click",
                                     "run Form13.AssignDeductVars", "run Form14.AddIncomeVars",
-                                    "run Form14.Yearly_Click", "run Form14.AssignDeductVars"}));
+                                    "run Form14.Yearly_Click", "run Form14.AssignDeductVars",
+                                    "run Form26.AssignNewVars", "run Form27.AssignNewVars"}));
+    EXPECT_TRUE(s.dialogs.Calls().empty());
+  }
+}
+
+// Line 3, business income, stays with the business window: the transfer
+// writes no business box. When the line differs from the business income the
+// case holds (the income window's business box once monthly, as Get Data
+// brings it), one message says so after the rest has moved; a window that
+// refuses its switch back to yearly gets no refresh of its tax figures.
+TEST(TransferToExpress, LeavesBusinessIncomeToTheBusinessWindow) {
+  struct Case {
+    const char* line3;     // the affidavit's line 3
+    const char* business;  // the declarant's business box once monthly
+    bool told;
+  };
+  const Case cases[] = {
+      {"$2,000", "$ 0.00", true},          // a figure typed on the affidavit
+      {"$2,000", "", true},                // a new start's empty box
+      {"$ 1,000.00", "$ 1,000.00", false},  // as Get Data brought it
+      {"1000", "$ 1,000.00", false},        // the same figure written otherwise
+      {"$", "", false},                    // both blank
+      {"$", "$ 1,000.00", true},           // emptied on the affidavit
+      {"-$ 250.00", "$ 0.00", true},       // a loss typed on the affidavit
+  };
+  for (const bool claimant : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(claimant ? "claimant " : "other party ") + c.line3 + " against " + c.business);
+      Windows s;
+      const QString page = QStringLiteral("Form12");
+      const char* window = claimant ? "Form13" : "Form14";
+      const casefile::ControlRef self = W(window, claimant ? "ClaimSelf" : "PayerSelf");
+      s.pages.SetValue(E(page, "FAClaim"), claimant ? 1 : 0);
+      s.pages.SetText(E(page, "S1", 3), QLatin1String(c.line3));
+      s.pages.SetText(E(page, "S1", 32), QStringLiteral("$3,000"));
+      s.windows.OnRun = [&](const QString& w, const QString& method, int) {
+        if (method == QLatin1String(kMonthlyClick) && w == QLatin1String(window))
+          s.windows.SetText(self, QLatin1String(c.business));
+        return !(w == QLatin1String("Form14") && method == QLatin1String("Yearly_Click"));
+      };
+      if (c.told) s.dialogs.AnswerMessageBox(platform::kAnswerOk);
+      EXPECT_FALSE(TransferDataToExpressForm(s.context, s.dialogs));  // Form14 stays monthly
+      EXPECT_EQ(s.windows.Text(self), QLatin1String(c.business));
+      EXPECT_EQ(s.windows.Text(W(window, claimant ? "ClaimEarned" : "PayerEarned")), "$3,000");
+      const std::vector<QString> refreshed(s.windows.Log.end() - 1, s.windows.Log.end());
+      EXPECT_EQ(refreshed, std::vector<QString>{"run Form26.AssignNewVars"});
+      const auto told = s.dialogs.CallsOf(platform::DialogKind::MessageBox);
+      ASSERT_EQ(told.size(), c.told ? 1u : 0u);
+      if (c.told) {
+        EXPECT_EQ(told[0].prompt, BusinessLineNotMovedMessage());
+        EXPECT_EQ(told[0].title, "Transfer Data To Express Form");
+      }
+      EXPECT_FALSE(s.dialogs.Failed()) << s.dialogs.Failures().join(u'\n').toStdString();
+    }
   }
 }
 

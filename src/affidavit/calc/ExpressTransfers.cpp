@@ -36,6 +36,10 @@ constexpr IncomeLine kCopiedLines[] = {
 
 const char* const kFilingOptions[] = {"Single", "HeadHouse", "Married", "MFJ"};
 
+// Line 3, business income: Get Data brings it from the income window, whose
+// business box is the business window's total; the transfer leaves it there.
+constexpr int kBusinessLine = 3;
+
 // The Section I line a box of S1 stands on, as both forms number it.
 const char* SectionOneLine(int box) {
   switch (box) {
@@ -100,6 +104,13 @@ void ReadAndTotal(TransferContext& context) {
 }
 
 }  // namespace
+
+QString BusinessLineNotMovedMessage() {
+  return QStringLiteral(
+      "Line 3 of the financial affidavit (business income) was not transferred to the Express form: business "
+      "income is entered in the business window, which the income window's \"Enter Business and REIT Income\" "
+      "button opens. The business income already entered stays as it is; every other line was transferred.");
+}
 
 bool GetDataFromExpressForm(TransferContext& context, platform::Dialogs& dialogs) {
   if (casefile::StopsOnRefusedEntry(context.windows, dialogs, casefile::kPeriodWindows)) return false;
@@ -176,6 +187,7 @@ bool TransferDataToExpressForm(TransferContext& context, platform::Dialogs& dial
   income("Earned", pages.Text(S1(s, 32)), lineOf(32));
   income("EarnedExempt", pages.Text(S1(s, 33)), lineOf(33));
   for (const IncomeLine& line : kCopiedLines) {
+    if (line.box == kBusinessLine) continue;  // the business window's total: not moved
     if (line.box == 4) income("Comp", sum({4, 5}), QStringLiteral("Lines 4 and 5 together"));
     else if (line.box == 15) income("PT", sum({11, 12, 14, 15, 16}), QStringLiteral("Lines 11, 12, 14, 15 and 16 together"));
     else if (line.box == 7) income("Pension", sum({6, 7}), QStringLiteral("Lines 6 and 7 together"));
@@ -224,6 +236,11 @@ bool TransferDataToExpressForm(TransferContext& context, platform::Dialogs& dial
                   QStringLiteral("This entry is not a number of dependents. Please enter a whole number of 0 or more."));
 
   if (!SwitchToMonthly(windows)) return false;
+  // Line 3 differs from the business income the case holds, as Get Data
+  // brings it (the income window's monthly business box): it is not moved.
+  const platform::AmountReading business = platform::ReadAmount(
+      windows.Text(Income(s, "Self")), income::FindAmountField(QStringLiteral("Self"))->sign);
+  const bool businessLineKept = inc[kBusinessLine].OrZero() != (business.isAmount() ? business.value : 0.0);
   for (const Move& move : moves) windows.SetText(move.target, move.text);
   for (int i = 0; i < 4; ++i)
     windows.SetValue(Express(s.prefix + QLatin1String(kFilingOptions[i])),
@@ -232,13 +249,22 @@ bool TransferDataToExpressForm(TransferContext& context, platform::Dialogs& dial
 
   for (const char* window : {"Form13", "Form14"})
     windows.Run(QLatin1String(window), casefile::method::AssignPopUpVars);
-  bool yearly = true;
-  for (const char* window : {"Form13", "Form14"}) {
-    windows.Run(QLatin1String(window), casefile::method::AddIncomeVars);
-    yearly = windows.Run(QLatin1String(window), casefile::method::YearlyClick) && yearly;
-    windows.Run(QLatin1String(window), casefile::method::AssignDeductVars);
+  bool yearly[2] = {true, true};
+  for (int party = 0; party < 2; ++party) {
+    const QString window = QLatin1String(party == 0 ? "Form13" : "Form14");
+    windows.Run(window, casefile::method::AddIncomeVars);
+    yearly[party] = windows.Run(window, casefile::method::YearlyClick);
+    windows.Run(window, casefile::method::AssignDeductVars);
   }
-  return yearly;
+  // What closing an income window refreshes for the tax estimates, for each
+  // window back in yearly entry: the party's wages, self-employment income
+  // and short-term income as the window now holds them.
+  for (int party = 0; party < 2; ++party)
+    if (yearly[party]) windows.Run(QLatin1String(party == 0 ? "Form26" : "Form27"), casefile::method::AssignNewVars);
+  if (businessLineKept)
+    dialogs.ShowMessageBox(BusinessLineNotMovedMessage(), platform::kBoxInformation,
+                           QStringLiteral("Transfer Data To Express Form"));
+  return yearly[0] && yearly[1];
 }
 
 }  // namespace affidavit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 #include "affidavit/datafile/AffidavitPages.h"
@@ -45,13 +47,23 @@ bool GetDataFromExpressForm(TransferContext& context, platform::Dialogs& dialogs
 // Transfer: reads and totals the affidavit, switches both income windows to
 // monthly entry, writes the first page of the form in use into the
 // declarant's income window and Express screen fields, and has both income
-// windows take the amounts, total and return to yearly entry. When an amount
-// would reach a box that refuses it (a negative where the box takes none, a
-// sum past the amount limit), or the dependents of line 18b are no count the
-// Express screen takes (a negative, a text that is not a number), nothing
-// moves and no window changes: an Entry Error in `dialogs` names the
-// affidavit line, and the result is false. False too when a window's switch
-// back to yearly entry was refused (it said why).
+// windows take the amounts, total and return to yearly entry; then, as
+// closing an income window does, both business windows hand the tax
+// estimates the wages, self-employment and short-term income the windows now
+// hold (AssignNewVars), so that the next run, estimate or worksheet reads
+// the amounts moved. Line 3, business income, is not moved: the business
+// window holds it. When line 3 differs from the business income the case
+// holds (the income window's business box, as Get Data brings it), one
+// message says so (BusinessLineNotMovedMessage) once the rest has moved.
+// When an amount would reach a box that refuses it (a negative where the box
+// takes none, a sum past the amount limit), or the dependents of line 18b are
+// no count the Express screen takes (a negative, a text that is not a
+// number), nothing moves and no window changes: an Entry Error in `dialogs`
+// names the affidavit line, and the result is false. False too when a
+// window's switch back to yearly entry was refused (it said why).
 bool TransferDataToExpressForm(TransferContext& context, platform::Dialogs& dialogs);
+
+// The message of a transfer that leaves line 3 where the business window keeps it.
+QString BusinessLineNotMovedMessage();
 
 }  // namespace affidavit

@@ -99,7 +99,7 @@ void IncomeWindow::ConnectHandlers() {
 
 void IncomeWindow::AssignPopUpVars() {
   for (const AmountField& f : AmountFields()) {
-    if (f.total) continue;
+    if (f.total || ShowsConvertedFigure(f)) continue;
     const AmountReading r = Box(f)->Reading();
     if (r.isAmount()) in_.*f.variable = r.value;
     else if (r.refused() || f.variable == &casevars::PartyIncome::YrOtherSupport ||
@@ -228,6 +228,11 @@ void IncomeWindow::RescaleBoxes() {
   // switch gets here only when no box the case uses holds one).
   for (const AmountField& f : AmountFields())
     if (f.rescaled && !Box(f)->Reading().refused()) Box(f)->setText(FormatAmount(in_.*f.variable, kIncomePattern));
+}
+
+bool IncomeWindow::ShowsConvertedFigure(const AmountField& f) const {
+  return period_ != IncomePeriod::Yearly && f.rescaled &&
+         Box(f)->text() == FormatAmount(in_.*f.variable, kIncomePattern);
 }
 
 void IncomeWindow::EntryError(const QString& prompt) {

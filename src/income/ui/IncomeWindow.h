@@ -64,7 +64,9 @@ class IncomeWindow : public platform::ui::Form {
 
   // Boxes to case variables, without redrawing anything; a box holding an
   // entry it refuses (a negative where none can be, a text that is not a
-  // number, an amount past the limit) gives nothing.
+  // number, an amount past the limit) gives nothing. Outside yearly entry a
+  // box that still shows the window's own conversion of its figure keeps the
+  // figure whole (ShowsConvertedFigure).
   void AssignPopUpVars();
   // Redraws the income boxes from their variables (emptying a blank box and
   // leaving one that holds an entry it refuses for the user to correct),
@@ -201,6 +203,12 @@ class IncomeWindow : public platform::ui::Form {
   void ConnectHandlers();
   void ShowPeriod();
   void RescaleBoxes();
+  // The box shows, in an entry period other than yearly, the text the
+  // window wrote for its figure (RescaleBoxes, AddIncomeVars): the figure
+  // is what it stands for, to full precision. Its text is the figure to the
+  // cent of that period, so read back it would change the figure (a yearly
+  // $44,000 shown monthly as $ 3,666.67 would come back as $44,000.04).
+  bool ShowsConvertedFigure(const AmountField& field) const;
   // Reads a box by the read rule (its amount into the variable) or the keep
   // rule (the variable redrawn); a box without a number shows "$" and its
   // variable becomes 0.

@@ -19,11 +19,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -33,13 +35,17 @@
 #include "affidavit/screens/ui/AffidavitPage.h"
 #include "affidavit/screens/ui/AffidavitPages.h"
 #include "alimony/ui/Form3.h"
+#include "casefile/CaseFields.h"
+#include "casefile/CasePositions.h"
 #include "casefile/ui/CaseFileProgramFixture.h"
 #include "express/ui/ExpressFixture.h"
 #include "express/ui/Form1.h"
 #include "express/ui/Form16.h"
 #include "income/ui/IncomeWindow.h"
 #include "income/ui/IncomeWindowFixture.h"
+#include "platform/SequentialFile.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/TabControl.h"
 #include "results/ui/Form5.h"
 #include "shell/ui/FormVS.h"
 #include "shell/ui/PreviewControl.h"
@@ -165,14 +171,35 @@ struct Started : CaseFileProgram {
     TypeIncome("Form14", c.payerWages, c.payerTips, c.payerOT);
   }
   void TypeIncome(const char* name, const char* wages, const char* tips, const char* overtime) {
+    TypeIncome(name, {{"Earned", -1, wages}, {"Tips", 0, tips}, {"OT", 0, overtime}});
+  }
+  // The tab of an income window that holds `control`, clicked when another
+  // is in front.
+  static void ShowTabOf(income::IncomeWindow& window, QWidget* control) {
+    const int page = window.SSTab1->PageOf(control);
+    if (page < 0 || page == window.SSTab1->Tab()) return;
+    QTabBar* bar = window.SSTab1->Bar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    ASSERT_EQ(window.SSTab1->Tab(), page);
+  }
+  // Yearly figures typed into boxes of an income window (by suffix and
+  // column), a blank text passed over, and the window closed.
+  struct IncomeEntry {
+    const char* suffix;
+    int index;
+    const char* text;
+  };
+  void TypeIncome(const char* name, std::initializer_list<IncomeEntry> entries) {
     income::IncomeWindow& window = Income(name);
     window.show();
     if (window.IncomeEntryPeriod() != income::IncomePeriod::Yearly) {
       ASSERT_TRUE(window.Yearly_Click());
     }
-    for (auto [suffix, index, text] : {std::tuple{"Earned", -1, wages}, std::tuple{"Tips", 0, tips},
-                                       std::tuple{"OT", 0, overtime}}) {
-      if (*text) incometest::Type(window.Box(suffix, index), text);
+    for (const IncomeEntry& e : entries) {
+      if (!*e.text) continue;
+      QLineEdit* box = window.Box(e.suffix, e.index);
+      ShowTabOf(window, box);
+      incometest::Type(box, e.text);
     }
     ASSERT_TRUE(window.Form_Unload());  // the preparer closes the window
   }
@@ -189,19 +216,25 @@ inline QString SavedCase(const CaseEntries& c) {
   return path;
 }
 
-// Child support, then alimony, each run from the Express screen and left by
-// its window's "Return To Express Form".
-inline void RunBoth(Started& s) {
+// A run from the Express screen, left by its window's "Return To Express
+// Form": child support (Form5) and alimony (Form3).
+inline void RunChildSupport(Started& s) {
   QTest::mouseClick(s.Express().ChildSupportButton, Qt::LeftButton);
   auto* support = s.program.Find<results::ui::Form5>("Form5");
   ASSERT_TRUE(support && support->isVisible()) << s.dialogs.Calls().back().prompt.toStdString();
   QTest::mouseClick(support->ReturnToDataCommand, Qt::LeftButton);
   ASSERT_TRUE(s.Express().isVisible());
+}
+inline void RunAlimony(Started& s) {
   QTest::mouseClick(s.Express().AlimonyButton, Qt::LeftButton);
   auto* alimony = s.program.Find<alimony::ui::Form3>("Form3");
   ASSERT_TRUE(alimony && alimony->isVisible()) << s.dialogs.Calls().back().prompt.toStdString();
   QTest::mouseClick(alimony->ReturnToDataCommand, Qt::LeftButton);
   ASSERT_TRUE(s.Express().isVisible());
+}
+inline void RunBoth(Started& s) {
+  RunChildSupport(s);
+  if (!::testing::Test::HasFatalFailure()) RunAlimony(s);
 }
 
 // What a person sees and keeps after a command.
@@ -211,7 +244,7 @@ struct Seen {
   QByteArray caseFile, affidavitFile;   // File > Save of the Express screen and of the affidavit
   QStringList affidavitPrinted;         // the text of the affidavit previewed, page by page
   QStringList worksheetPrinted;         // the text of the worksheet previewed, page by page
-  QString item18;                       // item 18 of the affidavit's first page
+  QString item18, item19;               // items 18 and 19 of the affidavit's first page
 };
 
 // The windows a case spans and the side windows a command may open.
@@ -257,7 +290,9 @@ inline QStringList Previewed(Started& s, QAction* command) {
   return pages;
 }
 
-inline Seen Look(Started& s, std::size_t callsBefore, bool longForm) {
+// What the program shows and keeps after the command; `resultWindows`: the
+// result windows of a run the command made, seen too.
+inline Seen Look(Started& s, std::size_t callsBefore, bool longForm, const QStringList& resultWindows = {}) {
   Seen seen;
   const auto& calls = s.dialogs.Calls();
   for (std::size_t i = callsBefore; i < calls.size(); ++i)
@@ -265,8 +300,9 @@ inline Seen Look(Started& s, std::size_t callsBefore, bool longForm) {
                          QLatin1String(": ") + calls[i].prompt;
   QStringList windows;
   for (const char* name : kWindows) windows << QLatin1String(name);
-  seen.screen = Screen(s, windows);
+  seen.screen = Screen(s, windows + resultWindows);
   seen.item18 = s.Page(longForm ? PageId::Form12 : PageId::Form121).Text(QStringLiteral("S1"), 18);
+  seen.item19 = s.Page(longForm ? PageId::Form12 : PageId::Form121).Text(QStringLiteral("S1"), 19);
 
   const QString caseFile = s.Scratch(QStringLiteral("seen.PVX")), affidavitFile = s.Scratch(QStringLiteral("seen.FIN"));
   QFile::remove(caseFile);
@@ -365,6 +401,7 @@ inline void ChooseAlimony(Started& s, Alimony alimony) {
 // What a program saw after a command is what a fresh start saw.
 inline void ExpectAsFresh(const Seen& seen, const Seen& fresh) {
   EXPECT_EQ(seen.item18.toStdString(), fresh.item18.toStdString());
+  EXPECT_EQ(seen.item19.toStdString(), fresh.item19.toStdString());
   EXPECT_EQ(seen.messages.join(u'\n').toStdString(), fresh.messages.join(u'\n').toStdString());
   for (const auto& [control, state] : fresh.screen) {
     const auto at = seen.screen.find(control);
@@ -380,6 +417,72 @@ inline void ExpectAsFresh(const Seen& seen, const Seen& fresh) {
     EXPECT_EQ(printed->size(), freshPrinted->size()) << form;
     for (qsizetype i = 0; i < std::min(printed->size(), freshPrinted->size()); ++i)
       EXPECT_EQ((*printed)[i].toStdString(), (*freshPrinted)[i].toStdString()) << form << " page " << i + 1;
+  }
+}
+
+// What a program saw, without the affidavit: a document of its own, whose
+// pages, file and printout two programs that reached one case by different
+// paths hold differently (the items the estimate writes from the case stay
+// compared).
+inline void LeaveOutTheAffidavit(Seen& seen) {
+  seen.affidavitFile.clear();
+  seen.affidavitPrinted.clear();
+  std::erase_if(seen.screen, [](const auto& control) {
+    for (const char* page : {"Form12.", "Form122.", "Form121.", "Form123."})
+      if (control.first.startsWith(QLatin1String(page))) return true;
+    return false;
+  });
+}
+
+// The hidden boxes Clear Data empties and a new program shows with their
+// design texts, by their positions in the case file: both parties'
+// dependents boxes and unlimited itemized amounts.
+inline constexpr int kHiddenDesignBoxes[] = {25, 28, 226, 227};
+
+// Such a box as the screen comparison names it ("Form1.ClaimDependents").
+inline QString ScreenName(int position) {
+  const casefile::Position& p = casefile::CasePositions()[std::size_t(position - 1)];
+  return casefile::ControlLabel({QLatin1String(p.window), QLatin1String(p.control), p.index});
+}
+
+// The case file with the hidden design boxes' texts taken from `fresh`, so
+// that every other position is compared byte for byte.
+inline QByteArray WithHiddenBoxesOf(const QByteArray& file, const QByteArray& fresh) {
+  const QString freshPath = CaseFileProgram::Scratch(QStringLiteral("fresh.PVX"));
+  const QString filePath = CaseFileProgram::Scratch(QStringLiteral("cleared.PVX"));
+  EXPECT_TRUE(testenv::writeFile(freshPath, fresh) && testenv::writeFile(filePath, file));
+  const auto freshValues = platform::readSequentialFile(freshPath, casefile::kPositionCount);
+  if (!freshValues.ok() || freshValues.value().count() != casefile::kPositionCount) {
+    ADD_FAILURE() << "the fresh start's case file cannot be read";
+    return file;
+  }
+  std::map<int, QString> edits;
+  for (int position : kHiddenDesignBoxes) edits[position] = freshValues.value().at(position).text();
+  return testenv::fileBytes(CaseFileProgram::HandEdited(filePath, edits, QStringLiteral("masked.PVX")));
+}
+
+// What a fresh start and Clear Data may leave differently, taken out of what
+// both programs saw: the hidden design boxes (the cleared program's taken
+// from the fresh start's, on the screen and in the case file); the
+// affidavit, which Clear Data keeps; the business windows' totals, which
+// Clear Data keeps until the windows total again; and whether the split
+// frame's rows count as shown: a new program keeps them under the disabled
+// time-sharing frame, which stands in the same place, and the custodial
+// layout that Clear Data runs hides them.
+inline void LeaveOutWhatClearDataKeeps(Seen& cleared, Seen& fresh) {
+  cleared.caseFile = WithHiddenBoxesOf(cleared.caseFile, fresh.caseFile);
+  for (int position : kHiddenDesignBoxes) {
+    const auto at = fresh.screen.find(ScreenName(position));
+    if (at != fresh.screen.end()) cleared.screen[at->first] = at->second;
+  }
+  for (Seen* seen : {&fresh, &cleared}) {
+    LeaveOutTheAffidavit(*seen);
+    std::erase_if(seen->screen, [](const auto& control) {
+      for (const char* kept : {"Form26.Total", "Form27.Total", "Form1.ChildLabel(", "Form1.ClaimChild(",
+                               "Form1.OtherChild("})
+        if (control.first.startsWith(QLatin1String(kept))) return true;
+      return false;
+    });
   }
 }
 

@@ -23,21 +23,16 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "affidavit/screens/PageTables.h"
 #include "app/ui/CaseCommands.h"
-#include "casefile/CaseFields.h"
-#include "casefile/CasePositions.h"
 #include "casefile/ui/CaseFileProgramFixture.h"
 #include "express/ui/Form1.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/SequentialFile.h"
-#include "support/TestEnvironment.h"
 #include "worksheet/WorksheetBoxes.h"
 #include "worksheet/ui/Form9.h"
 #include "worksheet/ui/MDIForm1.h"
@@ -46,17 +41,6 @@ namespace {
 
 using namespace casecommands;
 using worksheet::Box;
-
-// The hidden boxes Clear Data empties and a new program shows with their
-// design texts, by their positions in the case file: both parties'
-// dependents boxes and unlimited itemized amounts.
-constexpr int kHiddenDesignBoxes[] = {25, 28, 226, 227};
-
-// Such a box as the screen comparison names it ("Form1.ClaimDependents").
-QString ScreenName(int position) {
-  const casefile::Position& p = casefile::CasePositions()[std::size_t(position - 1)];
-  return casefile::ControlLabel({QLatin1String(p.window), QLatin1String(p.control), p.index});
-}
 
 // X in shared possession, the claimant 175 nights a year with each child.
 CaseEntries XShared() {
@@ -125,22 +109,6 @@ void WorkXThenClear(Started& s) {
   ASSERT_EQ(s.dialogs.PendingAnswers(), 0u);
 }
 
-// The case file with the hidden design boxes' texts taken from `fresh`, so
-// that every other position is compared byte for byte.
-QByteArray WithHiddenBoxesOf(const QByteArray& file, const QByteArray& fresh) {
-  const QString freshPath = CaseFileProgram::Scratch(QStringLiteral("fresh.PVX"));
-  const QString filePath = CaseFileProgram::Scratch(QStringLiteral("cleared.PVX"));
-  EXPECT_TRUE(testenv::writeFile(freshPath, fresh) && testenv::writeFile(filePath, file));
-  const auto freshValues = platform::readSequentialFile(freshPath, casefile::kPositionCount);
-  if (!freshValues.ok() || freshValues.value().count() != casefile::kPositionCount) {
-    ADD_FAILURE() << "the fresh start's case file cannot be read";
-    return file;
-  }
-  std::map<int, QString> edits;
-  for (int position : kHiddenDesignBoxes) edits[position] = freshValues.value().at(position).text();
-  return testenv::fileBytes(CaseFileProgram::HandEdited(filePath, edits, QStringLiteral("masked.PVX")));
-}
-
 class ClearedCaseCommands : public ::testing::TestWithParam<Command> {
  protected:
   static void SetUpTestSuite() { platform::RegisterTahomaIfMissing(); }
@@ -160,36 +128,11 @@ class ClearedCaseCommands : public ::testing::TestWithParam<Command> {
   }
 };
 
-// What a fresh start and Clear Data may leave differently, taken out of what
-// a program saw: the affidavit, a document of its own that Clear Data keeps
-// (its pages, file and printout; the items the estimate writes from the case
-// stay compared); the business windows' totals, which Clear Data keeps until
-// the windows total again; and whether the split frame's rows count as
-// shown: a new program keeps them under the disabled time-sharing frame,
-// which stands in the same place, and the custodial layout that Clear Data
-// runs hides them.
-void LeaveOutWhatClearDataKeeps(Seen& seen) {
-  seen.affidavitFile.clear();
-  seen.affidavitPrinted.clear();
-  std::erase_if(seen.screen, [](const auto& control) {
-    const QString& name = control.first;
-    for (const char* kept : {"Form12.", "Form122.", "Form121.", "Form123.", "Form26.Total", "Form27.Total",
-                             "Form1.ChildLabel(", "Form1.ClaimChild(", "Form1.OtherChild("})
-      if (name.startsWith(QLatin1String(kept))) return true;
-    return false;
-  });
-}
-
 TEST_P(ClearedCaseCommands, GiveWhatAFreshStartWithOnlyTheNewCaseGives) {
   Seen fresh = After(false);
   Seen cleared = After(true);
   ASSERT_FALSE(HasFatalFailure());
-  cleared.caseFile = WithHiddenBoxesOf(cleared.caseFile, fresh.caseFile);
-  for (int position : kHiddenDesignBoxes) {
-    const auto at = fresh.screen.find(ScreenName(position));
-    if (at != fresh.screen.end()) cleared.screen[at->first] = at->second;
-  }
-  for (Seen* seen : {&fresh, &cleared}) LeaveOutWhatClearDataKeeps(*seen);
+  LeaveOutWhatClearDataKeeps(cleared, fresh);
   ExpectAsFresh(cleared, fresh);
 }
 

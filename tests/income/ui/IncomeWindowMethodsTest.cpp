@@ -241,8 +241,23 @@ TEST_F(IncomeWindowMethodsTest, AssignPopUpVarsCopiesEveryBox) {
   Type(Box(w, "Earned"), "1000");
   ASSERT_TRUE(w.Monthly_Click());  // the box shows 83.33 of 1,000 / 12
   EXPECT_EQ(Box(w, "Earned")->text(), "$ 83.33");
+  // A box showing the window's own conversion stands for the whole figure:
+  // read back as 83.33 it would come back yearly as $999.96.
   w.AssignPopUpVars();
-  EXPECT_EQ(vars.Income.Claim.YrEarned, 83.33);
+  EXPECT_DOUBLE_EQ(vars.Income.Claim.YrEarned, 1000.0 / 12);
+  ASSERT_TRUE(w.Yearly_Click());
+  EXPECT_EQ(Box(w, "Earned")->text(), "$ 1,000.00");
+  EXPECT_DOUBLE_EQ(vars.Income.Claim.YrEarned, 1000);
+  ASSERT_TRUE(w.Monthly_Click());
+  Box(w, "Earned")->setText("$ 83.34");  // a figure written over it is read
+  w.AssignPopUpVars();
+  EXPECT_EQ(vars.Income.Claim.YrEarned, 83.34);
+  ASSERT_TRUE(w.Yearly_Click());
+  Box(w, "Earned")->setText("$ 1,000.00");  // yearly, the box is read as it stands
+  vars.Income.Claim.YrEarned = 1000.001;
+  w.AssignPopUpVars();
+  EXPECT_EQ(vars.Income.Claim.YrEarned, 1000);
+  ASSERT_TRUE(w.Monthly_Click());
   vars.Income.Claim.YrDues = 40;
   vars.Income.Claim.YrMedCare = 40;
   vars.Income.Claim.YrOtherSupport = 40;
