@@ -73,6 +73,8 @@ enum class Arrival {
   AfterClearData,
 };
 
+// The command each row runs: a run from the Express screen, the worksheet's
+// Get Data (then Calculate), the affidavit's Estimate Taxes.
 enum class Run { ChildSupport, Alimony, WorksheetGetData, WorksheetCalculate, EstimateTaxes };
 
 struct Row {
@@ -183,7 +185,9 @@ void RunCommand(Started& s, const Row& row) {
     case Run::ChildSupport: return RunChildSupport(s);
     case Run::Alimony: return RunAlimony(s);
     case Run::WorksheetGetData: return WorksheetBar(&MDIForm1::GetDataFromCommand)(s);
-    case Run::WorksheetCalculate: return WorksheetBar(&MDIForm1::CalculateWSCommand)(s);
+    case Run::WorksheetCalculate:  // the sheet filled from the case, then calculated
+      WorksheetBar(&MDIForm1::GetDataFromCommand)(s);
+      return WorksheetBar(&MDIForm1::CalculateWSCommand)(s);
     case Run::EstimateTaxes: return Estimate(row.longForm, row.claimant)(s);
   }
 }
