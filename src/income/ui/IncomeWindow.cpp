@@ -124,7 +124,7 @@ void IncomeWindow::AddIncomeVars() {
       continue;
     }
     if (r.isAmount()) {
-      box->setText(FormatAmount(in_.*f.variable, kIncomePattern));
+      box->setText(FigureText(f));
     } else {
       box->setText(QString());
       in_.*f.variable = 0;
@@ -227,12 +227,13 @@ void IncomeWindow::RescaleBoxes() {
   // A text a box refuses is no figure to convert: it stays as it stands (a
   // switch gets here only when no box the case uses holds one).
   for (const AmountField& f : AmountFields())
-    if (f.rescaled && !Box(f)->Reading().refused()) Box(f)->setText(FormatAmount(in_.*f.variable, kIncomePattern));
+    if (f.rescaled && !Box(f)->Reading().refused()) Box(f)->setText(FigureText(f));
 }
 
+QString IncomeWindow::FigureText(const AmountField& f) const { return FormatAmount(in_.*f.variable, kIncomePattern); }
+
 bool IncomeWindow::ShowsConvertedFigure(const AmountField& f) const {
-  return period_ != IncomePeriod::Yearly && f.rescaled &&
-         Box(f)->text() == FormatAmount(in_.*f.variable, kIncomePattern);
+  return period_ != IncomePeriod::Yearly && f.rescaled && Box(f)->text() == FigureText(f);
 }
 
 void IncomeWindow::EntryError(const QString& prompt) {

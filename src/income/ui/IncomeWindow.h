@@ -203,9 +203,12 @@ class IncomeWindow : public platform::ui::Form {
   void ConnectHandlers();
   void ShowPeriod();
   void RescaleBoxes();
+  // The text the window writes for an income box's figure (AddIncomeVars,
+  // RescaleBoxes).
+  QString FigureText(const AmountField& field) const;
   // The box shows, in an entry period other than yearly, the text the
-  // window wrote for its figure (RescaleBoxes, AddIncomeVars): the figure
-  // is what it stands for, to full precision. Its text is the figure to the
+  // window wrote for its figure (FigureText): the figure is what it stands
+  // for, to full precision. Its text is the figure to the
   // cent of that period, so read back it would change the figure (a yearly
   // $44,000 shown monthly as $ 3,666.67 would come back as $44,000.04).
   bool ShowsConvertedFigure(const AmountField& field) const;

@@ -218,20 +218,18 @@ inline QString SavedCase(const CaseEntries& c) {
 
 // A run from the Express screen, left by its window's "Return To Express
 // Form": child support (Form5) and alimony (Form3).
+template <class ResultWindow>
+void RunFromExpress(Started& s, platform::ui::ButtonPlus* express::Form1::*button, const char* window) {
+  QTest::mouseClick(s.Express().*button, Qt::LeftButton);
+  auto* result = s.program.Find<ResultWindow>(window);
+  ASSERT_TRUE(result && result->isVisible()) << s.dialogs.Calls().back().prompt.toStdString();
+  QTest::mouseClick(result->ReturnToDataCommand, Qt::LeftButton);
+  ASSERT_TRUE(s.Express().isVisible());
+}
 inline void RunChildSupport(Started& s) {
-  QTest::mouseClick(s.Express().ChildSupportButton, Qt::LeftButton);
-  auto* support = s.program.Find<results::ui::Form5>("Form5");
-  ASSERT_TRUE(support && support->isVisible()) << s.dialogs.Calls().back().prompt.toStdString();
-  QTest::mouseClick(support->ReturnToDataCommand, Qt::LeftButton);
-  ASSERT_TRUE(s.Express().isVisible());
+  RunFromExpress<results::ui::Form5>(s, &express::Form1::ChildSupportButton, "Form5");
 }
-inline void RunAlimony(Started& s) {
-  QTest::mouseClick(s.Express().AlimonyButton, Qt::LeftButton);
-  auto* alimony = s.program.Find<alimony::ui::Form3>("Form3");
-  ASSERT_TRUE(alimony && alimony->isVisible()) << s.dialogs.Calls().back().prompt.toStdString();
-  QTest::mouseClick(alimony->ReturnToDataCommand, Qt::LeftButton);
-  ASSERT_TRUE(s.Express().isVisible());
-}
+inline void RunAlimony(Started& s) { RunFromExpress<alimony::ui::Form3>(s, &express::Form1::AlimonyButton, "Form3"); }
 inline void RunBoth(Started& s) {
   RunChildSupport(s);
   if (!::testing::Test::HasFatalFailure()) RunAlimony(s);
