@@ -4,6 +4,7 @@
 
 #include "business/BusinessBoxes.h"
 #include "platform/AmountLimit.h"
+#include "platform/NumberText.h"
 
 namespace business {
 
@@ -46,9 +47,13 @@ QString PeriodName(BusinessPeriod period) {
   return QStringLiteral("Yearly");
 }
 
-void ScaleBusinessAmounts(casevars::PartyBusiness& bus, double factor) {
+void ScaleBusinessAmounts(casevars::PartyBusiness& bus, double factor, BusinessPeriod to) {
   for (Box box : kBoxes)
-    for (int column = 0; column < kColumns; ++column) BoxVar(bus, box, column) *= factor;
+    for (int column = 0; column < kColumns; ++column) {
+      double& amount = BoxVar(bus, box, column);
+      amount *= factor;
+      if (to == BusinessPeriod::Yearly) amount = platform::AsShown(amount, kAmountPattern);
+    }
   bus.YrBusTotalWages *= factor;
   bus.YrBusTotalWages1 *= factor;
   bus.YrBusTotalPass *= factor;

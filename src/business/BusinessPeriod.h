@@ -22,9 +22,15 @@ QString PeriodCaption(BusinessPeriod period);
 QString PeriodName(BusinessPeriod period);
 
 // Multiplies every box amount of both columns (tips included) and the box
-// totals YrBusTotalWages and YrBusTotalPass of both columns by `factor`.
-// YrSCorpWages, YrBusIncome and the income window's YrSelf keep their period until the totals are next computed.
-void ScaleBusinessAmounts(casevars::PartyBusiness& bus, double factor);
+// totals YrBusTotalWages and YrBusTotalPass of both columns by `factor`, the
+// factor into the period `to`. Arriving at yearly entry, every box amount is
+// then the figure its box shows, to the cent (kAmountPattern,
+// platform::AsShown): the figure the case file keeps, so a figure back in
+// yearly entry after any switches is the one Save and Open give, and a yearly
+// figure of whole cents never changes. YrSCorpWages, YrBusIncome and the
+// income window's YrSelf keep their period until the totals are next
+// computed (ComputeBusinessTotals).
+void ScaleBusinessAmounts(casevars::PartyBusiness& bus, double factor, BusinessPeriod to);
 
 // True when ScaleBusinessAmounts by `factor` keeps every box amount within the
 // program's amount limit (platform/AmountLimit.h); a switch that would not is

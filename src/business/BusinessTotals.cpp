@@ -5,7 +5,7 @@ namespace business {
 using casevars::PartyBusiness;
 using casevars::PartyIncome;
 
-void ComputeBusinessTotals(PartyBusiness& b, PartyIncome& income) {
+void ComputeBusinessTotals(PartyBusiness& b, PartyIncome& income, double toIncomePeriod) {
   b.YrBusTotalWages = b.YrAWages + b.YrBWages + b.YrCWages + b.YrDWages + b.YrANotQualified +
                       b.YrBNotQualified + b.YrATips + b.YrBTips + b.YrCTips;
   b.YrBusTotalWages1 = b.YrAWages1 + b.YrBWages1 + b.YrCWages1 + b.YrDWages1 +
@@ -17,8 +17,8 @@ void ComputeBusinessTotals(PartyBusiness& b, PartyIncome& income) {
   b.YrBusTotalPass1 = b.YrCPass1 + b.YrDPass1 + b.YrREIT1;
   b.YrBusIncome = b.YrBusTotalWages + b.YrBusTotalPass;
   b.YrBusIncome1 = b.YrBusTotalWages1 + b.YrBusTotalPass1;
-  income.YrSelf = b.YrBusIncome;
-  income.YrSelf1 = b.YrBusIncome1;
+  income.YrSelf = b.YrBusIncome * toIncomePeriod;
+  income.YrSelf1 = b.YrBusIncome1 * toIncomePeriod;
 }
 
 void AssignNewVars(PartyBusiness& b, const PartyIncome& income) {

@@ -9,9 +9,13 @@ namespace business {
 
 // The totals of both columns, in this order: YrBusTotalWages, YrSCorpWages,
 // YrBusTotalPass, YrBusIncome (each for the party, then the new spouse);
-// then the income window's business income YrSelf := YrBusIncome and
-// YrSelf1 := YrBusIncome1.
-void ComputeBusinessTotals(casevars::PartyBusiness& bus, casevars::PartyIncome& income);
+// then the income window's business income, the business income in the
+// income window's entry period: YrSelf := YrBusIncome * toIncomePeriod and
+// YrSelf1 := YrBusIncome1 * toIncomePeriod, where `toIncomePeriod` turns an
+// amount of the business window's period into one of the income window's
+// (1 when both windows are in one period: the totals themselves).
+void ComputeBusinessTotals(casevars::PartyBusiness& bus, casevars::PartyIncome& income,
+                           double toIncomePeriod = 1.0);
 
 // The split of the business income for the tax estimate, from the variables as
 // they stand (no box is read, no total recomputed): self-employment income is

@@ -37,7 +37,8 @@ struct PartyIncome {
   // open, yearly once it has closed). YrSelf, YrEarned and YrST are shared
   // with the business window (Form26 / Form27).
   double YrEarned = 0, YrEarned1 = 0;           // wages and salaries (box 1 of the W-2)
-  double YrSelf = 0, YrSelf1 = 0;               // business income, written by the business window
+  // Business income: the business window's total, in this window's period.
+  double YrSelf = 0, YrSelf1 = 0;
   double YrST = 0, YrST1 = 0;                   // short-term gains and investment interest
   double YrPT = 0, YrPT1 = 0;                   // rentals, royalties, annuities
   double YrPension = 0, YrPension1 = 0;         // taxable pensions, unemployment, disability

@@ -20,6 +20,14 @@ class ExpressScreen : public income::ExpressLink {
  public:
   virtual ExpressFields& Fields() = 0;
   virtual Prompter& Prompts() = 0;
+  // The alimony run empties the current monthly alimony (the box
+  // CurrentMaintTransfer and MoAlimonyTransfer), so that its calculation
+  // counts none, and holds what the preparer left there: a run that stops
+  // puts it back at once; the run's result window puts it back through this
+  // when it is closed otherwise than by "Return To Data Entry Screen" (which
+  // writes the award, or empties the box, instead). Nothing when no alimony
+  // run holds it.
+  virtual void PutBackAlimonyTransfer() = 0;
 };
 
 // The parenting-time window's tier steps: each child's nights into the tier

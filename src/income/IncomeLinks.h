@@ -48,12 +48,19 @@ class BusinessLink {
   virtual void GetBusinessDeduction(casevars::Party, double /*agiBase*/) {}
   // AssignNewVars: the tax estimate's split of the yearly business income.
   virtual void AssignNewVars(casevars::Party) {}
+  // HandBusinessIncome: the business window hands the party's business
+  // income (YrSelf, YrSelf1) again, its total in the income window's entry
+  // period, which the income window has just changed: the figure is the
+  // business window's own, not a conversion of a conversion. The default
+  // leaves the figures the income window converted.
+  virtual void HandBusinessIncome(casevars::Party) {}
   // Shows the business window modally, with its new-spouse controls (the
   // frames Frame2, Frame3, Frame7, the labels Label16, Label17, Label26,
   // Label27, Label38 and element 1 of AWages, BWages, CWages, DWages, CPass,
   // DPass, TotalWages, TotalPass) shown for a joint filer and hidden
-  // otherwise. The business window, closing, writes the party's yearly
-  // business income through the income window's Yearly_Click.
+  // otherwise. The business window, closing, brings the income window to
+  // yearly (its Yearly_Click) and hands it the party's business income in the
+  // income window's period: yearly, or the period it kept when it refused.
   virtual void ShowBusinessWindow(casevars::Party, bool /*jointFiler*/) {}
   // The entry message for a shown box of the business window that holds an
   // entry it refuses, naming the box; empty when none does.

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "income/AmountText.h"
 #include "platform/AmountLimit.h"
+#include "platform/NumberText.h"
 
 namespace income {
 
@@ -44,8 +46,11 @@ bool CanRescale(const PartyIncome& in, double factor) {
   return true;
 }
 
-void Rescale(PartyIncome& in, double factor) {
+void Rescale(PartyIncome& in, double factor, IncomePeriod to) {
   for (auto v : RescaledVariables()) in.*v *= factor;
+  if (to != IncomePeriod::Yearly) return;
+  for (const AmountField& f : AmountFields())
+    if (f.rescaled && IsEntered(f)) in.*f.variable = platform::AsShown(in.*f.variable, kIncomePattern);
 }
 
 }  // namespace income

@@ -2,6 +2,7 @@
 
 #include "case/IncomeVars.h"
 #include "income/IncomeFields.h"
+#include "income/IncomePeriod.h"
 
 namespace income {
 
@@ -16,8 +17,13 @@ double ColumnTotal(const casevars::PartyIncome& in, Column column);
 // the business window, the AGI-like income) finite.
 bool CanRescale(const casevars::PartyIncome& in, double factor);
 
-// Multiplies every period amount and the AGI-like income by `factor`. Yearly
-// values are left alone.
-void Rescale(casevars::PartyIncome& in, double factor);
+// Multiplies every period amount and the AGI-like income by `factor`, the
+// factor into the period `to`. Yearly values are left alone. Arriving at
+// yearly entry, every amount the user enters is then the figure its box shows,
+// to the cent (kIncomePattern, platform::AsShown): the figure the case file keeps, so a
+// figure back in yearly entry after any switches is the one Save and Open give
+// (31,000 a year shown monthly and back stays 31,000.00, not
+// 30,999.999999999996), and a yearly figure of whole cents never changes.
+void Rescale(casevars::PartyIncome& in, double factor, IncomePeriod to);
 
 }  // namespace income

@@ -274,6 +274,10 @@ double RoundAsShown(double value, int decimals) {
   return value < 0 ? -shown : shown;
 }
 
+double AsShown(double value, const char* pattern) {
+  return RoundAsShown(value, parsePattern(QString::fromLatin1(pattern)).decimals);
+}
+
 QString Format(double value, const char* pattern) {
   QVarLengthArray<char16_t, 32> wide;
   for (const char* p = pattern; *p; ++p) wide.append(static_cast<unsigned char>(*p));

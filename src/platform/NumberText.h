@@ -62,6 +62,10 @@ QString Format(double value, const char* pattern);  // pattern in Latin-1
 // in whole dollars is RoundAsShown(value, 0), so a total of printed figures
 // adds these. A value that is not finite comes back unchanged.
 double RoundAsShown(double value, int decimals = 0);
+// `value` as a box showing it in `pattern` (a pattern without "%") shows it,
+// as a number: RoundAsShown to the pattern's decimals ("$ ###,###.#0": to the
+// cent). A figure a box keeps is this, whatever arithmetic brought it there.
+double AsShown(double value, const char* pattern);
 
 // The numeric test applied to entered text: blanks (space, tab) may stand
 // before and after the number, nothing else. "", ".", "-", "1,000", "1 2",

@@ -116,7 +116,7 @@ TEST(ScaleBusinessAmounts, ConvertsTheBoxesAndBoxTotalsOnly) {
   PartyBusiness& b = v.Business.Claim;
   FillPowersOfTwo(b);
   business::ComputeBusinessTotals(b, v.Income.Claim);
-  business::ScaleBusinessAmounts(b, 12);
+  business::ScaleBusinessAmounts(b, 12, BusinessPeriod::Yearly);
   EXPECT_EQ(b.YrAWages, 12);
   EXPECT_EQ(b.YrCTips1, 3 * 256 * 12);
   EXPECT_EQ(b.YrDCapital1, 3 * 32768 * 12);
@@ -139,13 +139,43 @@ TEST(ScaleBusinessAmounts, AYearlyAmountRoundTripsThroughThePeriods) {
                {P::Yearly, "$ 12,000.00"}};
   P from = P::Yearly;
   for (const auto& step : steps) {
-    business::ScaleBusinessAmounts(b, business::PeriodFactor(from, step.to));
+    business::ScaleBusinessAmounts(b, business::PeriodFactor(from, step.to), step.to);
     EXPECT_EQ(platform::Format(b.YrAWages, business::kAmountPattern), step.shown);
     from = step.to;
   }
-  b.YrAWages = 1'000;
-  business::ScaleBusinessAmounts(b, business::PeriodFactor(P::Monthly, P::Yearly));
   EXPECT_EQ(b.YrAWages, 12'000);  // exactly
+  b.YrAWages = 1'000;
+  business::ScaleBusinessAmounts(b, business::PeriodFactor(P::Monthly, P::Yearly), P::Yearly);
+  EXPECT_EQ(b.YrAWages, 12'000);  // exactly
+}
+
+// Back in yearly entry every box amount is the figure its box shows, to the
+// cent, whatever periods it went through: 31,000 a year, a twelfth of it
+// times 12, would be 30,999.999999999996, whose 7.65% rounds to $2,371 where
+// the $31,000 the box shows gives $2,372. A figure typed in another period
+// comes to the cent the yearly box shows (612.34 a week is 31,929.157142...
+// a year, shown and kept as 31,929.16).
+TEST(ScaleBusinessAmounts, BackInYearlyEntryTheFigureIsTheOneShown) {
+  using P = BusinessPeriod;
+  const struct {
+    double typed;
+    P period;
+    double yearly;  // as the yearly box shows it
+  } figures[] = {{31'000, P::Yearly, 31'000},      {28'000, P::Yearly, 28'000},
+                 {44'000, P::Yearly, 44'000},      {0.07, P::Yearly, 0.07},
+                 {-12'345.67, P::Yearly, -12'345.67}, {6'500.01, P::Monthly, 78'000.12},
+                 {612.34, P::Weekly, 31'929.16},    {1'234.56, P::SemiWeekly, 32'186.74}};
+  for (const auto& f : figures)
+    for (P via : {P::Yearly, P::Monthly, P::SemiWeekly, P::Weekly}) {
+      PartyBusiness b;
+      b.YrREIT1 = f.typed;
+      P at = f.period;
+      for (P to : {via, P::Yearly}) {
+        business::ScaleBusinessAmounts(b, business::PeriodFactor(at, to), to);
+        at = to;
+      }
+      EXPECT_EQ(b.YrREIT1, f.yearly) << f.typed << " by way of " << int(via);
+    }
 }
 
 TEST(CanScaleBusinessAmounts, EveryBoxOfBothColumnsStaysWithinTheAmountLimit) {

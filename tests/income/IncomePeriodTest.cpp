@@ -44,7 +44,7 @@ double Along(double amount, std::initializer_list<P> chain) {
   in.YrEarned = amount;
   P at = *chain.begin();
   for (P next : chain) {
-    income::Rescale(in, PeriodFactor(at, next));
+    income::Rescale(in, PeriodFactor(at, next), next);
     at = next;
   }
   return in.YrEarned;
@@ -60,12 +60,42 @@ TEST(Rescale, RoundTripsGiveBackTheFigureTyped) {
   EXPECT_EQ(Along(15, {P::Hourly, P::Weekly}), 600);
   EXPECT_EQ(Along(15, {P::Hourly, P::Weekly, P::SemiWeekly}), 1200);
   EXPECT_NEAR(Along(15, {P::Hourly, P::Monthly}), 2607.1428571, 1e-7);
-  EXPECT_NEAR(Along(15, {P::Hourly, P::Yearly}), 31285.7142857, 1e-7);
+  EXPECT_EQ(Along(15, {P::Hourly, P::Yearly}), 31285.71);  // as the yearly box shows it
   // Yearly 52,000 to each period.
   EXPECT_NEAR(Along(52000, {P::Yearly, P::Monthly}), 4333.3333333, 1e-7);
   EXPECT_NEAR(Along(52000, {P::Yearly, P::Weekly}), 997.2602740, 1e-7);
   EXPECT_NEAR(Along(52000, {P::Yearly, P::SemiWeekly}), 1994.5205479, 1e-7);
   EXPECT_NEAR(Along(52000, {P::Yearly, P::Hourly}), 24.9315068, 1e-7);
+}
+
+// Back in yearly entry every amount typed is the figure its box shows, to the
+// cent, whatever periods it went through: 31,000 a year, a twelfth of it
+// times 12, would be 30,999.999999999996, whose 7.65% rounds to $2,371 where
+// the $31,000 the box shows gives $2,372. A figure typed in another period
+// comes to the cent the yearly box shows and the case file keeps (15.37 an
+// hour is 32,057.4285714... a year, kept as 32,057.43).
+TEST(Rescale, BackInYearlyEntryTheFigureIsTheOneShown) {
+  const struct {
+    double typed;
+    P period;
+    double yearly;  // as the yearly box shows it
+  } figures[] = {{31'000, P::Yearly, 31'000},         {28'000, P::Yearly, 28'000},
+                 {44'000, P::Yearly, 44'000},         {0.07, P::Yearly, 0.07},
+                 {-12'345.67, P::Yearly, -12'345.67}, {6'500.01, P::Monthly, 78'000.12},
+                 {15.37, P::Hourly, 32'057.43},       {612.34, P::Weekly, 31'929.16}};
+  for (const auto& f : figures)
+    for (P via : income::kIncomePeriods) {
+      casevars::PartyIncome in;
+      in.YrPT = f.typed;
+      in.YrMedCare = f.typed < 0 ? 0 : f.typed;  // an allowable deduction converts alike
+      P at = f.period;
+      for (P to : {via, P::Yearly}) {
+        income::Rescale(in, PeriodFactor(at, to), to);
+        at = to;
+      }
+      EXPECT_EQ(in.YrPT, f.yearly) << f.typed << " by way of " << income::PeriodName(via).toStdString();
+      EXPECT_EQ(in.YrMedCare, f.typed < 0 ? 0 : f.yearly);
+    }
 }
 
 TEST(Rescale, CoversThePeriodAmountsAndTheAgiBaseOnly) {
@@ -78,7 +108,7 @@ TEST(Rescale, CoversThePeriodAmountsAndTheAgiBaseOnly) {
   in.YrItemized = 100;
   in.YrAllowableDeductions = 100;
   in.YrGrossIncome = 100;
-  income::Rescale(in, 12);
+  income::Rescale(in, 12, P::Monthly);
   for (double v : {in.YrTips1, in.YrTotal1, in.YrPriorMaintPaid3, in.YrAGIBase}) EXPECT_EQ(v, 1200);
   for (double v : {in.YrIRADeduct, in.YrItemized, in.YrAllowableDeductions, in.YrGrossIncome})
     EXPECT_EQ(v, 100);

@@ -128,6 +128,9 @@ std::unique_ptr<Form3> MakeForm3(Program& program) {
     if (express::ExpressScreen* express = ExpressScreen(program))
       express->Fields().SetText(QStringLiteral("CurrentMaintTransfer"), text);
   };
+  link.putBackCurrentMaintTransfer = [&program] {
+    if (express::ExpressScreen* express = ExpressScreen(program)) express->PutBackAlimonyTransfer();
+  };
   link.showTaxCredits = [&program](Party party) { results::ui::ShowTaxCredits(program, party); };
   link.showPresentValueHelp = [&program] { shell::OpenPresentValueHelp(program); };
   link.schemeBackColor = [&program] { return program.State.SchemeBackColor; };

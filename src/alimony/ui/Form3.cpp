@@ -257,6 +257,7 @@ void Form3::ReturnToDataCommand_Click() {
     link_.setCurrentMaintTransfer(vars_.Express.SequencingMode == 1
                                       ? platform::Format(vars_.Alimony.YrAlimonyAward / 12.0, "$###,##0")
                                       : QString());
+  returned_ = true;
   close();
 }
 
@@ -284,6 +285,9 @@ void Form3::MakeForm3Grey() {
 }
 
 void Form3::closeEvent(QCloseEvent* event) {
+  // Closed by its title bar or system menu: the award is not handed over,
+  // and the current alimony the run emptied comes back as the preparer left it.
+  if (!returned_ && link_.putBackCurrentMaintTransfer) link_.putBackCurrentMaintTransfer();
   if (link_.showExpressScreen) link_.showExpressScreen();
   Form::closeEvent(event);
 }

@@ -36,6 +36,10 @@ struct Form3Link {
   std::function<void()> showExpressScreen{};
   // The Express screen's current monthly alimony box.
   std::function<void(const QString&)> setCurrentMaintTransfer{};
+  // The Express screen's current monthly alimony put back as the preparer
+  // left it before the run emptied it (the window closed otherwise than by
+  // "Return To Data Entry Screen").
+  std::function<void()> putBackCurrentMaintTransfer{};
   // "Show Tax Credits" of a party.
   std::function<void(casevars::Party)> showTaxCredits{};
   // "?": the help text on the present-value entries.
@@ -122,6 +126,7 @@ class Form3 : public platform::ui::Form {
   Form3Link link_;
   AlimonyPictures pictures_;
   double awardInForce_ = 0;
+  bool returned_ = false;  // "Return To Data Entry Screen" is closing the window
 };
 
 }  // namespace alimony::ui

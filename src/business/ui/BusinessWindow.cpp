@@ -426,21 +426,18 @@ void BusinessWindow::Form_Unload(std::int16_t& cancel) {
   cancel = 1;
   if (isVisible() && RefuseHeldEntry()) return;
   if (!Yearly_Click()) return;
+  // The income window comes to yearly too, is handed the business income
+  // and takes it into its totals and deductions. One that refuses keeps its
+  // period, and is handed the business income in that period
+  // (HandBusinessIncome): never a yearly figure in a window of another period.
   const bool incomeYearly = !Links.IncomeYearly_Click || Links.IncomeYearly_Click();
-  if (!incomeYearly) {
-    // The income window keeps its period; yearly amounts are not put into it.
-    hide();
-    return;
-  }
-  casevars::PartyIncome& income = vars_.Income[party_];
-  income.YrSelf1 = bus().YrBusIncome1;
-  income.YrSelf = bus().YrBusIncome;
-  if (Links.IncomeYearly_Click) Links.IncomeYearly_Click();
   AddBusinessVars(0);
   AddBusinessVars(1);
+  if (incomeYearly && Links.IncomeYearly_Click) Links.IncomeYearly_Click();
   if (Links.SetIncomeSelfBox) {
-    Links.SetIncomeSelfBox(0, Format(bus().YrBusIncome, kSelfBoxPattern));
-    Links.SetIncomeSelfBox(1, Format(bus().YrBusIncome1, kSelfBoxPattern));
+    const casevars::PartyIncome& income = vars_.Income[party_];
+    Links.SetIncomeSelfBox(0, Format(income.YrSelf, kSelfBoxPattern));
+    Links.SetIncomeSelfBox(1, Format(income.YrSelf1, kSelfBoxPattern));
   }
   hide();
 }
@@ -504,8 +501,13 @@ void BusinessWindow::AddBusinessVars(int column) {
       var = 0;
     }
   }
-  ComputeBusinessTotals(bus(), vars_.Income[party_]);
+  HandBusinessIncome();
   ShowTotals();
+}
+
+void BusinessWindow::HandBusinessIncome() {
+  const double toIncomePeriod = Links.IncomePeriodFactor ? Links.IncomePeriodFactor(period_) : 1.0;
+  ComputeBusinessTotals(bus(), vars_.Income[party_], toIncomePeriod);
 }
 
 void BusinessWindow::AssignNewVars() { business::AssignNewVars(bus(), vars_.Income[party_]); }
@@ -610,7 +612,8 @@ void BusinessWindow::ShowPeriodMarks() {
 }
 
 void BusinessWindow::BusinessTimeAdjust() {
-  ScaleBusinessAmounts(bus(), vars_.Business.BusinessPeriodFactor);
+  ScaleBusinessAmounts(bus(), vars_.Business.BusinessPeriodFactor, period_);
+  HandBusinessIncome();  // the totals and the business income of the converted figures
   // A text a box refuses is no figure to convert: it stays as it stands (a
   // switch gets here only when no box the case uses holds one).
   for (Box box : kBoxes)

@@ -49,6 +49,11 @@ struct BusinessWindowLinks {
   // case then uses the new spouse's column, and only then. Empty: the
   // column is used while the window shows it (SetNewSpouseColumnVisible).
   std::function<bool()> JointFiler;
+  // The factor that turns an amount of this window's entry period `from`
+  // into one of the income window's entry period (1 when the two are the
+  // same): the business income is handed to the income window in its own
+  // period. Empty: 1, the income window taken to be in this window's period.
+  std::function<double(BusinessPeriod from)> IncomePeriodFactor;
   // Sets the text of the income window's business income box of a column:
   // ClaimSelf (0) and ClaimSelf1 (1) on Form13, PayerSelf and PayerSelf1 on Form14.
   std::function<void(int column, const QString& text)> SetIncomeSelfBox;
@@ -96,14 +101,24 @@ class BusinessWindow : public platform::ui::Form {
   // spouse) into their variables; a text the box refuses (not a number, a
   // negative where none can be, past the limit) changes nothing.
   void AssignBusinessVars(int column);
-  // Converts every amount by the factor of the latest switch and rewrites the boxes.
+  // Converts every amount by the factor of the latest switch (arriving at
+  // yearly, to the cent each box shows: ScaleBusinessAmounts), totals them,
+  // hands the business income on (HandBusinessIncome) and rewrites the boxes.
   void BusinessTimeAdjust();
   // Rewrites the boxes of a column from their variables (a blank box is
   // emptied and its variable set to 0; a box holding an entry it refuses is
   // left as it is, for the user to correct), recomputes the totals of
   // both columns and hands the business income to the income window's
-  // variables. The box the user is in is first read as when it is left.
+  // variables (HandBusinessIncome). The box the user is in is first read as
+  // when it is left.
   void AddBusinessVars(int column);
+  // The totals of both columns from the variables as they stand (no box is
+  // read), and the business income handed to the income window's variables
+  // YrSelf and YrSelf1 in that window's entry period
+  // (Links.IncomePeriodFactor): what the income window holds is always this
+  // window's total in its own period, whichever of the two windows last
+  // changed period. The income window asks for it after each of its switches.
+  void HandBusinessIncome();
   // Splits the business income for the tax estimate (AssignNewVars of
   // BusinessTotals.h) from the variables as they stand.
   void AssignNewVars();
@@ -126,10 +141,13 @@ class BusinessWindow : public platform::ui::Form {
   bool SemiWeekly_Click();
   bool Weekly_Click();
   BusinessPeriod EntryPeriod() const { return period_; }
-  // Closing: the window switches to yearly, hands its business income to the
-  // income window and hides; `cancel` is always set to 1. When the switch to
-  // yearly is refused the window stays open; when the income window refuses
-  // its own, the business income is not handed on (that window has said why).
+  // Closing: the window switches to yearly, brings the income window to
+  // yearly, hands it its business income and hides; `cancel` is always set to
+  // 1. When the switch to yearly is refused the window stays open. When the
+  // income window refuses its own (that window has said why), it keeps its
+  // period and the business income is handed to it in that period, so that
+  // the preparer, back in it, corrects the refused box and its Exit brings
+  // the case to yearly whole.
   void Form_Unload(std::int16_t& cancel);
   void ExitOut_Click();
   // The help command (HelpBus on Form26, Bus on Form27): shows FormBus

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include <QImage>
+#include <QString>
 
 #include "engine/childsupport/ChildSupportRun.h"
 #include "express/ExpressScreen.h"
@@ -227,6 +229,8 @@ class Form1 : public platform::ui::Form, public ExpressScreen {
   bool MonthlyDataChecked() const override;
   void SetGrossIncome(casevars::Party party, const QString& text) override;
   QString CaseName() const override;
+  // ExpressScreen (Form1Runs.cpp)
+  void PutBackAlimonyTransfer() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -257,6 +261,14 @@ class Form1 : public platform::ui::Form, public ExpressScreen {
   // Key handling of the time-sharing boxes: a key released in the box it was
   // pressed in converts from the text before it.
   bool TimeBoxKey(QObject* watched, QEvent* event);
+
+  // What the preparer left as the current monthly alimony when the last
+  // alimony run emptied it; none once put back.
+  struct HeldTransfer {
+    QString text;
+    double amount = 0;
+  };
+  std::optional<HeldTransfer> heldTransfer_;
 
   shell::Program& program_;
   FormFields fields_{*this};

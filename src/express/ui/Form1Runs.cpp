@@ -78,17 +78,29 @@ void Form1::AlimonyButton_Click() {
   if (CheckDataEntry1(fields_, cv, prompter_) == kCheckStop) return;
   if (CheckDataEntry2(fields_, cv, prompter_) == kCheckStop) return;
   // The preparer's alimony amount stays in its box until the checks pass
-  // and the income windows are yearly.
+  // and the income windows are yearly. The calculation then counts no
+  // current alimony: the box is emptied, what the preparer left there held
+  // until the result window returns with the award; a run that stops, or
+  // the result window closed otherwise, puts it back.
   if (!PrepareIncomeAndTiers()) return;
+  heldTransfer_ = HeldTransfer{CurrentMaintTransfer->text(), cv.Express.MoAlimonyTransfer};
   CurrentMaintTransfer->clear();
   cv.Express.MoAlimonyTransfer = 0;
-  if (cv.Express.SequencingMode == 1) {
-    if (CheckDataEntry3(fields_, cv, prompter_) == kCheckStop) return;
-    if (!ComputeChildSupport()) return;
+  const bool ran = (cv.Express.SequencingMode != 1 ||
+                    (CheckDataEntry3(fields_, cv, prompter_) != kCheckStop && ComputeChildSupport())) &&
+                   program_.Commands.RunAlimony(ClaimantName->text());
+  if (!ran) {
+    PutBackAlimonyTransfer();
+    return;
   }
-
-  if (!program_.Commands.RunAlimony(ClaimantName->text())) return;
   HideForResults();
+}
+
+void Form1::PutBackAlimonyTransfer() {
+  if (!heldTransfer_) return;
+  fields_.SetText(QStringLiteral("CurrentMaintTransfer"), heldTransfer_->text);
+  program_.Case.Express.MoAlimonyTransfer = heldTransfer_->amount;
+  heldTransfer_.reset();
 }
 
 void Form1::ConnectRuns() {

@@ -1,12 +1,29 @@
 #include "income/ui/BusinessWindowLink.h"
 
+#include "business/BusinessPeriod.h"
 #include "business/ui/BusinessWindow.h"
+#include "income/IncomePeriod.h"
 #include "income/ui/AmountBox.h"
 #include "income/ui/IncomeWindow.h"
 
 namespace income {
 
 using casevars::Party;
+
+namespace {
+
+// A business window's entry period as the income window's of the same name.
+IncomePeriod IncomePeriodOf(business::BusinessPeriod period) {
+  switch (period) {
+    case business::BusinessPeriod::Monthly: return IncomePeriod::Monthly;
+    case business::BusinessPeriod::SemiWeekly: return IncomePeriod::SemiWeekly;
+    case business::BusinessPeriod::Weekly: return IncomePeriod::Weekly;
+    case business::BusinessPeriod::Yearly: break;
+  }
+  return IncomePeriod::Yearly;
+}
+
+}  // namespace
 
 BusinessWindowLink::BusinessWindowLink(casevars::CaseVars& vars,
                                        std::function<business::BusinessWindow*(Party)> window)
@@ -33,6 +50,10 @@ void BusinessWindowLink::AssignNewVars(Party party) {
   if (business::BusinessWindow* w = window_ ? window_(party) : nullptr) w->AssignNewVars();
 }
 
+void BusinessWindowLink::HandBusinessIncome(Party party) {
+  if (business::BusinessWindow* w = window_ ? window_(party) : nullptr) w->HandBusinessIncome();
+}
+
 void BusinessWindowLink::ShowBusinessWindow(Party party, bool jointFiler) {
   business::BusinessWindow* w = window_ ? window_(party) : nullptr;
   if (!w) return;
@@ -56,6 +77,10 @@ void ConnectBusinessWindow(business::BusinessWindow& businessWindow,
   links.IncomeYearly_Click = [incomeWindow] {
     IncomeWindow* w = incomeWindow();
     return !w || w->Yearly_Click();
+  };
+  links.IncomePeriodFactor = [incomeWindow](business::BusinessPeriod from) {
+    const IncomeWindow* w = incomeWindow();
+    return w ? PeriodFactor(IncomePeriodOf(from), w->IncomeEntryPeriod()) : 1.0;
   };
   links.JointFiler = [incomeWindow] {
     const IncomeWindow* w = incomeWindow();

@@ -24,6 +24,7 @@ class BusinessWindowLink : public BusinessLink {
   BusinessTips Tips(casevars::Party party) const override;
   void GetBusinessDeduction(casevars::Party party, double agiBase) override;
   void AssignNewVars(casevars::Party party) override;
+  void HandBusinessIncome(casevars::Party party) override;
   void ShowBusinessWindow(casevars::Party party, bool jointFiler) override;
   QString RefusedEntry(casevars::Party party) const override;
   QObject* RefusedBox(casevars::Party party) const override;
@@ -35,6 +36,7 @@ class BusinessWindowLink : public BusinessLink {
 
 // Gives a business window what it asks of its party's income window (found
 // when needed by `incomeWindow`): the income window's Yearly_Click, its
+// entry period (as the factor the business income is handed on by), its
 // business income boxes and its message box for entry errors.
 void ConnectBusinessWindow(business::BusinessWindow& businessWindow,
                            std::function<IncomeWindow*()> incomeWindow);

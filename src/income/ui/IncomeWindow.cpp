@@ -212,7 +212,8 @@ bool IncomeWindow::ChangePeriod(IncomePeriod period) {
   vars_.Income.IncomePeriodFactor = factor;
   period_ = period;
   ShowPeriod();
-  Rescale(in_, factor);
+  Rescale(in_, factor, period);
+  Or(services_.business).HandBusinessIncome(party_);
   RescaleBoxes();
   return true;
 }

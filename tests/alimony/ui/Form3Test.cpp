@@ -535,8 +535,9 @@ TEST_F(Form3Test, UseSuggestedKeepsThePreparersChildSupportWithChildSupportFirst
 
 // Return To Data Entry Screen hands the monthly award to the Express screen
 // (alimony first) or empties the box (child support first); closing by the
-// title bar only shows the Express screen.
-TEST_F(Form3Test, ReturnHandsTheMonthlyAwardOverAndClosingTouchesNothing) {
+// title bar shows the Express screen with the current alimony the preparer
+// left there, which the run emptied while it worked.
+TEST_F(Form3Test, ReturnHandsTheMonthlyAwardOverAndClosingPutsBackThePreparersAlimony) {
   for (std::int16_t sequencing : {1, 0}) {
     program.Case.Express.SequencingMode = sequencing;
     Form3* form = Run(false);
@@ -550,9 +551,11 @@ TEST_F(Form3Test, ReturnHandsTheMonthlyAwardOverAndClosingTouchesNothing) {
     DeleteClosed();
     EXPECT_FALSE(program.IsFormLoaded(QStringLiteral("Form3")));  // unloaded
   }
+  express.CurrentMaintTransfer->setText(QStringLiteral("$7"));
   Form3* form = Run(false);
   ASSERT_NE(form, nullptr);
-  express.CurrentMaintTransfer->setText(QStringLiteral("$7"));
+  EXPECT_EQ(express.CurrentMaintTransfer->text(), "");  // the run counts no current alimony
+  EXPECT_EQ(program.Case.Express.MoAlimonyTransfer, 0);
   form->close();
   EXPECT_TRUE(express.isVisible());
   EXPECT_EQ(express.CurrentMaintTransfer->text(), "$7");

@@ -35,6 +35,8 @@
 #include "affidavit/screens/ui/AffidavitPage.h"
 #include "affidavit/screens/ui/AffidavitPages.h"
 #include "alimony/ui/Form3.h"
+#include "app/ui/StartProgram.h"
+#include "app/ui/frmSplash.h"
 #include "casefile/CaseFields.h"
 #include "casefile/CasePositions.h"
 #include "casefile/ui/CaseFileProgramFixture.h"
@@ -46,7 +48,10 @@
 #include "platform/SequentialFile.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/TabControl.h"
+#include "prefs/Preferences.h"
+#include "results/TextCanvas.h"
 #include "results/ui/Form5.h"
+#include "results/ui/PictureBox.h"
 #include "shell/ui/FormVS.h"
 #include "shell/ui/PreviewControl.h"
 #include "support/TestEnvironment.h"
@@ -116,6 +121,15 @@ struct Started : CaseFileProgram {
   Started() {
     Start();
     Express().show();
+  }
+  // Started with the calculation order stored as `maintMode` ("CSFirst":
+  // child support is calculated before alimony), through the splash
+  // window's "Enter Case Data", which applies it.
+  explicit Started(const char* maintMode) {
+    prefs::MaintMode.write(QLatin1String(maintMode));
+    app::StartProgram(program);
+    QTest::mouseClick(program.Find<app::frmSplash>("frmSplash")->Command3, Qt::LeftButton);
+    DeleteClosed();
   }
   worksheet::ui::MDIForm1& Frame() { return *program.Find<worksheet::ui::MDIForm1>("MDIForm1"); }
   affidavit::ui::AffidavitPage& Page(PageId id) { return *affidavit::ui::Page(program, id); }
@@ -235,6 +249,17 @@ inline void RunBoth(Started& s) {
   if (!::testing::Test::HasFatalFailure()) RunAlimony(s);
 }
 
+// What a child support run shows and keeps: its messages, every control of
+// the Express screen and of the result window, the lines of the result's
+// pictures, and the case file saved after it (which holds every box of the
+// income, business and parenting-time windows; their other controls show
+// how far a program has opened them, not the case).
+struct RunSeen {
+  QStringList messages;
+  std::map<QString, QString> screen;
+  QByteArray caseFile;
+};
+
 // What a person sees and keeps after a command.
 struct Seen {
   QStringList messages;                 // every message and dialog the command showed
@@ -271,6 +296,51 @@ inline std::map<QString, QString> Screen(Started& s, const QStringList& windows)
     }
   }
   return shown;
+}
+
+// The child support run from the Express screen, seen, then left by its
+// window's "Return To Express Form" and the case saved.
+inline RunSeen RunChildSupportAndLook(Started& s) {
+  RunSeen seen;
+  const std::size_t before = s.dialogs.Calls().size();
+  QTest::mouseClick(s.Express().ChildSupportButton, Qt::LeftButton);
+  auto* result = s.program.Find<results::ui::Form5>("Form5");
+  const auto& calls = s.dialogs.Calls();
+  for (std::size_t i = before; i < calls.size(); ++i)
+    seen.messages << calls[i].title + QLatin1String(": ") + calls[i].prompt;
+  if (!result || !result->isVisible()) {
+    ADD_FAILURE() << "no child support result: " << seen.messages.join(u'|').toStdString();
+    return seen;
+  }
+  seen.screen = Screen(s, {"Form1", "Form5"});
+  for (const results::ui::PictureBox* picture : result->findChildren<results::ui::PictureBox*>())
+    seen.screen[QStringLiteral("Form5.") + picture->objectName()] = picture->Canvas()->Lines().join(u'|');
+  QTest::mouseClick(result->ReturnToDataCommand, Qt::LeftButton);
+  const QString file = s.Scratch(QStringLiteral("run.PVX"));
+  QFile::remove(file);
+  s.Save(file);
+  seen.caseFile = testenv::fileBytes(file);
+  EXPECT_FALSE(seen.caseFile.isEmpty()) << "not saved";
+  return seen;
+}
+
+// Every control of `expected` shows in `seen` what it shows there (`where`
+// names the program that showed `expected`).
+inline void ExpectSameScreen(const std::map<QString, QString>& seen, const std::map<QString, QString>& expected,
+                             const char* where) {
+  for (const auto& [control, state] : expected) {
+    const auto at = seen.find(control);
+    EXPECT_TRUE(at != seen.end() && at->second == state)
+        << control.toStdString() << " shows \"" << (at == seen.end() ? QString() : at->second).toStdString()
+        << "\", " << where << " \"" << state.toStdString() << "\"";
+  }
+}
+
+// A run that shows and keeps what `expected` did.
+inline void ExpectSameRun(const RunSeen& seen, const RunSeen& expected) {
+  EXPECT_EQ(seen.messages.join(u'\n').toStdString(), expected.messages.join(u'\n').toStdString());
+  ExpectSameScreen(seen.screen, expected.screen, "where the run expected shows");
+  EXPECT_EQ(seen.caseFile.toStdString(), expected.caseFile.toStdString());
 }
 
 // The text of the document in the preview, page by page; the preview left.
@@ -401,12 +471,7 @@ inline void ExpectAsFresh(const Seen& seen, const Seen& fresh) {
   EXPECT_EQ(seen.item18.toStdString(), fresh.item18.toStdString());
   EXPECT_EQ(seen.item19.toStdString(), fresh.item19.toStdString());
   EXPECT_EQ(seen.messages.join(u'\n').toStdString(), fresh.messages.join(u'\n').toStdString());
-  for (const auto& [control, state] : fresh.screen) {
-    const auto at = seen.screen.find(control);
-    EXPECT_TRUE(at != seen.screen.end() && at->second == state)
-        << control.toStdString() << " shows \"" << (at == seen.screen.end() ? QString() : at->second).toStdString()
-        << "\", after a fresh start \"" << state.toStdString() << "\"";
-  }
+  ExpectSameScreen(seen.screen, fresh.screen, "after a fresh start");
   EXPECT_EQ(seen.caseFile.toStdString(), fresh.caseFile.toStdString());
   EXPECT_EQ(seen.affidavitFile.toStdString(), fresh.affidavitFile.toStdString());
   for (const auto& [form, printed, freshPrinted] :

@@ -291,7 +291,14 @@ TEST_F(BusinessWindowFixture, ASwitchPastTheLimitIsRefusedBeforeAnythingChanges)
 
 // When the income window cannot be made yearly (it has said why), the
 // business window closes without putting yearly amounts into it.
-TEST_F(BusinessWindowFixture, AnIncomeWindowThatRefusesYearlyGetsNoIncome) {
+// An income window that refuses to come to yearly (it holds a monthly figure
+// too large for a year) keeps its period: the window closes, handing it the
+// business income in that period, not the yearly figure.
+TEST_F(BusinessWindowFixture, AnIncomeWindowThatRefusesYearlyGetsTheIncomeInItsOwnPeriod) {
+  using business::BusinessPeriod;
+  form.Links.IncomePeriodFactor = [](BusinessPeriod from) {
+    return business::PeriodFactor(from, BusinessPeriod::Monthly);  // the income window stays monthly
+  };
   monthly = true;
   ShowActive();
   form.Form_Activate();
@@ -304,8 +311,9 @@ TEST_F(BusinessWindowFixture, AnIncomeWindowThatRefusesYearlyGetsNoIncome) {
   EXPECT_TRUE(form.isHidden());
   EXPECT_EQ(incomeYearlyClicks, 1);
   EXPECT_EQ(vars.Income.Claim.YrSelf, 500);  // not the yearly 6,000
-  EXPECT_TRUE(selfBoxes.empty());
+  EXPECT_EQ(selfBoxes, (std::vector<std::pair<int, QString>>{{0, "$500.00"}, {1, "$0.00"}}));
   EXPECT_EQ(vars.Business.Claim.YrAWages, 6'000);
+  EXPECT_EQ(vars.Business.Claim.YrBusIncome, 6'000);
 }
 
 // An amount too long for its box at the box's size is shown whole while the
@@ -392,7 +400,10 @@ TEST_F(BusinessWindowFixture, PayPeriodSwitchesConvertEveryAmount) {
   EXPECT_EQ(vars.Business.Claim.YrAWages, 12'000);
 }
 
-TEST_F(BusinessWindowFixture, AfterASwitchTheBusinessIncomeKeepsTheFormerPeriod) {
+// A switch totals the converted figures and hands the business income on in
+// the income window's period: alone, the window takes the income window to be
+// in its own period; linked to a yearly income window, the figure stays yearly.
+TEST_F(BusinessWindowFixture, AfterASwitchTheBusinessIncomeIsInTheIncomeWindowsPeriod) {
   CaseVars otherVars;
   Form27 payer(otherVars);
   payer.CPass[0]->setText("5200");
@@ -403,11 +414,17 @@ TEST_F(BusinessWindowFixture, AfterASwitchTheBusinessIncomeKeepsTheFormerPeriod)
   form.AssignBusinessVars(0);
   form.AddBusinessVars(0);
   form.Monthly_Click();
-  EXPECT_EQ(vars.Business.Claim.YrBusTotalWages, 1'000);  // the box total follows
-  EXPECT_EQ(vars.Business.Claim.YrBusIncome, 12'000);     // these wait for the next refresh
-  EXPECT_EQ(vars.Income.Claim.YrSelf, 12'000);
-  form.AddBusinessVars(1);
+  EXPECT_EQ(vars.Business.Claim.YrBusTotalWages, 1'000);
+  EXPECT_EQ(vars.Business.Claim.YrBusIncome, 1'000);
   EXPECT_EQ(vars.Income.Claim.YrSelf, 1'000);
+  form.Links.IncomePeriodFactor = [](business::BusinessPeriod from) {
+    return business::PeriodFactor(from, business::BusinessPeriod::Yearly);
+  };
+  form.SemiWeekly_Click();
+  EXPECT_EQ(vars.Income.Claim.YrSelf, 12'000);
+  form.Yearly_Click();
+  EXPECT_EQ(vars.Business.Claim.YrAWages, 12'000);  // exactly: the yearly box's figure
+  EXPECT_EQ(vars.Income.Claim.YrSelf, 12'000);
   // The other window's amounts do not move.
   EXPECT_EQ(otherVars.Business.Payer.YrCPass, 5'200);
   EXPECT_EQ(payer.CPass[0]->text(), "$ 5,200.00");

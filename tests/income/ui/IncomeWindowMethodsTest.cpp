@@ -7,9 +7,11 @@
 
 #include <cmath>
 
+#include "income/AmountText.h"
 #include "income/ui/IncomeColumns.h"
 #include "income/ui/IncomeWindow.h"
 #include "income/ui/IncomeWindowFixture.h"
+#include "platform/NumberText.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/TabControl.h"
 #include "prefs/Preferences.h"
@@ -139,7 +141,9 @@ TEST_F(IncomeWindowMethodsTest, APeriodChangePastTheAmountLimitIsRefusedWithItsM
   // Amounts that stay within the limit convert.
   Type(Box(w, "Earned"), "400000000");
   EXPECT_TRUE(w.Yearly_Click());
-  EXPECT_EQ(vars.Income.Payer.YrEarned, static_cast<double>(4e8 * double(PeriodFactor(IncomePeriod::Hourly, IncomePeriod::Yearly))));
+  // 400,000,000 x 40 x 365 / 7, kept to the cent the yearly box shows.
+  EXPECT_EQ(vars.Income.Payer.YrEarned, platform::AsShown(4e8 * PeriodFactor(IncomePeriod::Hourly, IncomePeriod::Yearly),
+                                                          income::kIncomePattern));
   EXPECT_TRUE(Box(w, "Earned")->text().startsWith("$ 834,285,7"));
   EXPECT_FALSE(dialogs.Failed());
 }
@@ -350,7 +354,7 @@ TEST_F(IncomeWindowMethodsTest, ClosingLeavesYearlyAmountsActivationTheDefaultPe
   w.close();
   EXPECT_TRUE(w.isHidden());
   EXPECT_EQ(w.IncomeEntryPeriod(), IncomePeriod::Yearly);
-  EXPECT_NEAR(vars.Income.Claim.YrEarned, 31285.7142857, 1e-7);  // 15 x 40 x 365 / 7
+  EXPECT_EQ(vars.Income.Claim.YrEarned, 31285.71);  // 15 x 40 x 365 / 7, to the cent the box shows
   EXPECT_EQ(Box(w, "Earned")->text(), "$ 31,285.71");
   EXPECT_TRUE(business.calls.contains("AssignNewVars"));
   express.monthly = false;
