@@ -168,6 +168,26 @@ TEST(RoundAsShown, TheNumberThePatternShows) {
   EXPECT_FALSE(std::signbit(RoundAsShown(-0.4)));
 }
 
+// The figure a box shows in its pattern, as a number: what a figure converted
+// to another period and back is kept as. Each reads back from the text the
+// box shows.
+TEST(AsShown, TheFigureTheBoxShows) {
+  const struct {
+    double value;
+    const char* pattern;
+    double shown;
+  } cases[] = {
+      {31000.0 * (1.0 / 12) * 12, "$ ###,###.#0", 31000},  // 30,999.999999999996
+      {612.34 * 365 / 7, "$ ###,###.#0", 31929.16},       // 31,929.157142...
+      {-12345.674, "$ ###,###.#0", -12345.67},           {0.005, "$ ###,###.#0", 0.01},
+      {2.5, "$###,##0", 3},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AsShown(c.value, c.pattern), c.shown) << c.value;
+    EXPECT_EQ(AmountFromText(Format(c.value, c.pattern)), c.shown) << c.value;
+  }
+}
+
 TEST(Format, NotFiniteGivesEmptyText) {
   EXPECT_EQ(Format(std::numeric_limits<double>::quiet_NaN(), "$###,##0"), "");
   EXPECT_EQ(Format(std::numeric_limits<double>::infinity(), u"$###,##0"), "");
