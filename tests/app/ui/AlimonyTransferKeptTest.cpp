@@ -15,7 +15,6 @@
 // to the claimant; every cost $0. Its child support is -$474 a month.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
@@ -38,23 +37,8 @@ namespace {
 using namespace casecommands;
 
 const CaseEntries kS{"S", "2", &express::Form1::SharedOption, 3, 0, "0", "1", "$0", "0", "$0", "0",
-                     ".04", false, ".05", false, "$500", "55000", "4000", "", "48000", "", "6000", "150"};
-
-void TypeS(Started& s) {
-  s.Type(kS);
-  s.TypeIncome("Form13", {{"Earned1", -1, "30000"}});
-}
-
-// S typed (alimony calculated first, as a new program starts) and saved; its path.
-QString SavedS() {
-  const QString path = CaseFileProgram::Scratch(QStringLiteral("S.PVX"));
-  if (QFile::exists(path)) return path;
-  Started maker;
-  TypeS(maker);
-  maker.Save(path);
-  EXPECT_TRUE(QFile::exists(path));
-  return path;
-}
+                     ".04", false, ".05", false, "$500", "55000", "4000", "", "48000", "", "6000", "150",
+                     "30000"};
 
 // How the alimony window is left.
 enum class Leave {
@@ -85,8 +69,9 @@ class AlimonyWindowClosed : public ::testing::TestWithParam<Row> {
   // the file otherwise (the current alimony is then a hidden box the file
   // fills, which no child support run counts).
   static void Prepare(Started& s, const Row& row) {
-    if (row.childSupportFirst) s.Open(SavedS());
-    else TypeS(s);
+    // SavedCase types S as a new program starts: alimony calculated first.
+    if (row.childSupportFirst) s.Open(SavedCase(kS));
+    else s.Type(kS);
   }
 };
 

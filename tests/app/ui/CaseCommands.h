@@ -35,6 +35,7 @@
 #include "affidavit/screens/ui/AffidavitPage.h"
 #include "affidavit/screens/ui/AffidavitPages.h"
 #include "alimony/ui/Form3.h"
+#include "business/ui/BusinessWindow.h"
 #include "app/ui/StartProgram.h"
 #include "app/ui/frmSplash.h"
 #include "casefile/CaseFields.h"
@@ -45,6 +46,7 @@
 #include "express/ui/Form16.h"
 #include "income/ui/IncomeWindow.h"
 #include "income/ui/IncomeWindowFixture.h"
+#include "platform/ScriptedDialogs.h"
 #include "platform/SequentialFile.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/TabControl.h"
@@ -100,6 +102,8 @@ struct CaseEntries {
   // In shared possession: the claimant's nights a year with each minor
   // child, typed in the parenting-time window its button opens.
   const char* claimNights = "";
+  // A claimant who files jointly: the new spouse's yearly wages.
+  const char* claimSpouseWages = "";
 };
 
 // X and Y, far apart.
@@ -181,7 +185,10 @@ struct Started : CaseFileProgram {
       });
       QTest::mouseClick(w.SharedCalc, Qt::LeftButton);
     }
-    TypeIncome("Form13", c.claimWages, c.claimTips, c.claimOT);
+    TypeIncome("Form13", {{"Earned", -1, c.claimWages},
+                          {"Tips", 0, c.claimTips},
+                          {"OT", 0, c.claimOT},
+                          {"Earned1", -1, c.claimSpouseWages}});
     TypeIncome("Form14", c.payerWages, c.payerTips, c.payerOT);
   }
   void TypeIncome(const char* name, const char* wages, const char* tips, const char* overtime) {
@@ -219,6 +226,26 @@ struct Started : CaseFileProgram {
   }
 };
 
+// The income window's business window, opened by its "Enter Business and
+// REIT Income" button; `act` works in it and leaves it.
+inline void InBusinessWindow(income::IncomeWindow& w, const std::function<void(business::BusinessWindow&)>& act) {
+  Started::ShowTabOf(w, w.Business);
+  bool acted = false;
+  testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow& b) {
+    act(b);
+    acted = true;
+  });
+  QTest::mouseClick(w.Business, Qt::LeftButton);
+  EXPECT_TRUE(acted);
+}
+
+// A figure typed into an income or business box as a person types it: a
+// click into the box, the keys, Tab.
+inline void TypeFigure(QLineEdit* box, const char* text) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  Enter(box, QLatin1String(text));
+}
+
 // The case typed in a program of its own and saved; its path.
 inline QString SavedCase(const CaseEntries& c) {
   const QString path = CaseFileProgram::Scratch(QLatin1String(c.name) + QLatin1String(".PVX"));
@@ -231,12 +258,15 @@ inline QString SavedCase(const CaseEntries& c) {
 }
 
 // A run from the Express screen, left by its window's "Return To Express
-// Form": child support (Form5) and alimony (Form3).
+// Form": child support (Form5) and alimony (Form3); `look` sees the result
+// window before it is left.
 template <class ResultWindow>
-void RunFromExpress(Started& s, platform::ui::ButtonPlus* express::Form1::*button, const char* window) {
+void RunFromExpress(Started& s, platform::ui::ButtonPlus* express::Form1::*button, const char* window,
+                    const std::function<void(ResultWindow&)>& look = {}) {
   QTest::mouseClick(s.Express().*button, Qt::LeftButton);
   auto* result = s.program.Find<ResultWindow>(window);
   ASSERT_TRUE(result && result->isVisible()) << s.dialogs.Calls().back().prompt.toStdString();
+  if (look) look(*result);
   QTest::mouseClick(result->ReturnToDataCommand, Qt::LeftButton);
   ASSERT_TRUE(s.Express().isVisible());
 }
@@ -298,29 +328,41 @@ inline std::map<QString, QString> Screen(Started& s, const QStringList& windows)
   return shown;
 }
 
+// Every message and dialog shown since the `before`th.
+inline QStringList MessagesSince(const Started& s, std::size_t before) {
+  QStringList messages;
+  const auto& calls = s.dialogs.Calls();
+  for (std::size_t i = before; i < calls.size(); ++i)
+    messages << platform::DialogKindName(calls[i].kind) + QLatin1String(": ") + calls[i].title +
+                    QLatin1String(": ") + calls[i].prompt;
+  return messages;
+}
+
+// The case saved by File > Save to `name` in the scratch folder (a file of
+// that name from before removed first), as its bytes.
+inline QByteArray SavedBytes(Started& s, const QString& name) {
+  const QString file = s.Scratch(name);
+  QFile::remove(file);
+  s.Save(file);
+  const QByteArray bytes = testenv::fileBytes(file);
+  EXPECT_FALSE(bytes.isEmpty()) << "not saved";
+  return bytes;
+}
+
 // The child support run from the Express screen, seen, then left by its
-// window's "Return To Express Form" and the case saved.
+// window's "Return To Express Form" and the case saved (as "run.PVX").
 inline RunSeen RunChildSupportAndLook(Started& s) {
   RunSeen seen;
   const std::size_t before = s.dialogs.Calls().size();
-  QTest::mouseClick(s.Express().ChildSupportButton, Qt::LeftButton);
-  auto* result = s.program.Find<results::ui::Form5>("Form5");
-  const auto& calls = s.dialogs.Calls();
-  for (std::size_t i = before; i < calls.size(); ++i)
-    seen.messages << calls[i].title + QLatin1String(": ") + calls[i].prompt;
-  if (!result || !result->isVisible()) {
-    ADD_FAILURE() << "no child support result: " << seen.messages.join(u'|').toStdString();
-    return seen;
-  }
-  seen.screen = Screen(s, {"Form1", "Form5"});
-  for (const results::ui::PictureBox* picture : result->findChildren<results::ui::PictureBox*>())
-    seen.screen[QStringLiteral("Form5.") + picture->objectName()] = picture->Canvas()->Lines().join(u'|');
-  QTest::mouseClick(result->ReturnToDataCommand, Qt::LeftButton);
-  const QString file = s.Scratch(QStringLiteral("run.PVX"));
-  QFile::remove(file);
-  s.Save(file);
-  seen.caseFile = testenv::fileBytes(file);
-  EXPECT_FALSE(seen.caseFile.isEmpty()) << "not saved";
+  RunFromExpress<results::ui::Form5>(s, &express::Form1::ChildSupportButton, "Form5",
+                                     [&](results::ui::Form5& result) {
+                                       seen.screen = Screen(s, {"Form1", "Form5"});
+                                       for (const auto* picture : result.findChildren<results::ui::PictureBox*>())
+                                         seen.screen[QStringLiteral("Form5.") + picture->objectName()] =
+                                             picture->Canvas()->Lines().join(u'|');
+                                     });
+  seen.messages = MessagesSince(s, before);
+  seen.caseFile = SavedBytes(s, QStringLiteral("run.PVX"));
   return seen;
 }
 
@@ -362,25 +404,20 @@ inline QStringList Previewed(Started& s, QAction* command) {
 // result windows of a run the command made, seen too.
 inline Seen Look(Started& s, std::size_t callsBefore, bool longForm, const QStringList& resultWindows = {}) {
   Seen seen;
-  const auto& calls = s.dialogs.Calls();
-  for (std::size_t i = callsBefore; i < calls.size(); ++i)
-    seen.messages << platform::DialogKindName(calls[i].kind) + QLatin1String(": ") + calls[i].title +
-                         QLatin1String(": ") + calls[i].prompt;
+  seen.messages = MessagesSince(s, callsBefore);
   QStringList windows;
   for (const char* name : kWindows) windows << QLatin1String(name);
   seen.screen = Screen(s, windows + resultWindows);
   seen.item18 = s.Page(longForm ? PageId::Form12 : PageId::Form121).Text(QStringLiteral("S1"), 18);
   seen.item19 = s.Page(longForm ? PageId::Form12 : PageId::Form121).Text(QStringLiteral("S1"), 19);
 
-  const QString caseFile = s.Scratch(QStringLiteral("seen.PVX")), affidavitFile = s.Scratch(QStringLiteral("seen.FIN"));
-  QFile::remove(caseFile);
+  seen.caseFile = SavedBytes(s, QStringLiteral("seen.PVX"));
+  const QString affidavitFile = s.Scratch(QStringLiteral("seen.FIN"));
   QFile::remove(affidavitFile);
-  s.Save(caseFile);
-  seen.caseFile = testenv::fileBytes(caseFile);
   s.dialogs.AnswerSaveDialog(affidavitFile);
   s.Page(longForm ? PageId::Form12 : PageId::Form121).MenuItem("SaveFinDec")->trigger();
   seen.affidavitFile = testenv::fileBytes(affidavitFile);
-  EXPECT_FALSE(seen.caseFile.isEmpty() || seen.affidavitFile.isEmpty()) << "not saved";
+  EXPECT_FALSE(seen.affidavitFile.isEmpty()) << "not saved";
 
   seen.affidavitPrinted = Previewed(s, s.Page(longForm ? PageId::Form12 : PageId::Form121)
                                    .MenuItem(longForm ? "PreviewFinDec" : "ShortFinDec"));

@@ -55,19 +55,6 @@ void InIncomeWindow(Started& s, bool claimant, const std::function<void(income::
   EXPECT_FALSE(s.Income(claimant ? "Form13" : "Form14").isVisible()) << "the income window was not left";
 }
 
-// The income window's business window, opened by its "Enter Business and
-// REIT Income" button; `act` works in it and leaves it.
-void InBusinessWindow(income::IncomeWindow& w, const std::function<void(business::BusinessWindow&)>& act) {
-  Started::ShowTabOf(w, w.Business);
-  bool acted = false;
-  testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow& b) {
-    act(b);
-    acted = true;
-  });
-  QTest::mouseClick(w.Business, Qt::LeftButton);
-  EXPECT_TRUE(acted);
-}
-
 // "Entry Time Period" > `period`, and "Exit".
 void Choose(income::IncomeWindow& w, IncomePeriod period) { w.PeriodItems[std::size_t(period)]->trigger(); }
 void Choose(business::BusinessWindow& b, BusinessPeriod period) {
@@ -76,13 +63,6 @@ void Choose(business::BusinessWindow& b, BusinessPeriod period) {
 }
 void Exit(income::IncomeWindow& w) { w.ExitOut->trigger(); }
 void Exit(business::BusinessWindow& b) { b.ExitOut->trigger(); }
-
-// A figure typed into an income or business box as a person types it: a
-// click into the box, the keys, Tab.
-void TypeFigure(QLineEdit* box, const char* text) {
-  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-  Enter(box, QLatin1String(text));
-}
 
 // ---- RefusedYearlySwitch ----------------------------------------------------
 

@@ -39,7 +39,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "support/TestEnvironment.h"
-#include "support/ui/ModalDriver.h"
 #include "worksheet/ui/MDIForm1.h"
 
 namespace {
@@ -139,15 +138,10 @@ void TickCredit(Started& s) {
 void TypeBusinessEntry(Started& s, bool claimant) {
   income::IncomeWindow& w = s.Income(claimant ? "Form13" : "Form14");
   w.show();
-  Started::ShowTabOf(w, w.Business);
-  testenv::WhenModal<business::BusinessWindow>([](business::BusinessWindow& b) {
-    business::AmountBox* first = b.AWages[0];
-    QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
-    QTest::keyClicks(first, QStringLiteral("12000"));
-    QTest::keyClick(first, Qt::Key_Tab);
+  InBusinessWindow(w, [](business::BusinessWindow& b) {
+    TypeFigure(b.AWages[0], "12000");
     b.close();
   });
-  QTest::mouseClick(w.Business, Qt::LeftButton);
   ASSERT_TRUE(w.Form_Unload());
 }
 
