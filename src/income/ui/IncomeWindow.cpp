@@ -215,6 +215,11 @@ bool IncomeWindow::ChangePeriod(IncomePeriod period) {
   Rescale(in_, factor, period);
   Or(services_.business).HandBusinessIncome(party_);
   RescaleBoxes();
+  // Arrived at yearly entry, every figure is the one its box shows: the
+  // totals and the gross income are those figures' (24,578.50 a year shown
+  // monthly and back totals 24,578.50, not the 24,578.499999999996 the
+  // monthly total converts to), whatever period the window stood in before.
+  if (period == IncomePeriod::Yearly) AddIncomeVars();
   return true;
 }
 

@@ -82,6 +82,9 @@ class IncomeWindow : public platform::ui::Form {
   // converted amount would not fit, or a box the case uses holds an entry it
   // refuses (RefusedEntry). A box the case does not use (UsesBox) that holds
   // such an entry stops nothing and keeps its text: only figures convert.
+  // Arriving at yearly entry, the window totals itself again (AddIncomeVars)
+  // from the figures as their boxes show them, so its totals and the gross
+  // income are those of the yearly figures whatever period it came from.
   bool Yearly_Click();
   bool Monthly_Click();
   bool SemiWeekly_Click();

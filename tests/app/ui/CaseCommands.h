@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QByteArray>
 #include <QComboBox>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -35,6 +37,7 @@
 #include "affidavit/screens/ui/AffidavitPage.h"
 #include "affidavit/screens/ui/AffidavitPages.h"
 #include "alimony/ui/Form3.h"
+#include "business/BusinessPeriod.h"
 #include "business/ui/BusinessWindow.h"
 #include "app/ui/StartProgram.h"
 #include "app/ui/frmSplash.h"
@@ -44,6 +47,7 @@
 #include "express/ui/ExpressFixture.h"
 #include "express/ui/Form1.h"
 #include "express/ui/Form16.h"
+#include "income/IncomePeriod.h"
 #include "income/ui/IncomeWindow.h"
 #include "income/ui/IncomeWindowFixture.h"
 #include "platform/ScriptedDialogs.h"
@@ -239,6 +243,30 @@ inline void InBusinessWindow(income::IncomeWindow& w, const std::function<void(b
   EXPECT_TRUE(acted);
 }
 
+// The party's income window, opened by its button on the Express screen;
+// `act` works in it and leaves it.
+inline void InIncomeWindow(Started& s, bool claimant, const std::function<void(income::IncomeWindow&)>& act) {
+  bool acted = false;
+  testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow& w) {
+    act(w);
+    acted = true;
+  });
+  QTest::mouseClick(claimant ? s.Express().EnterClaimIncome : s.Express().EnterPayerIncome, Qt::LeftButton);
+  EXPECT_TRUE(acted);
+  EXPECT_FALSE(s.Income(claimant ? "Form13" : "Form14").isVisible()) << "the income window was not left";
+}
+
+// "Entry Time Period" > `period`, and "Exit", of an income or business window.
+inline void Choose(income::IncomeWindow& w, income::IncomePeriod period) {
+  w.PeriodItems[std::size_t(period)]->trigger();
+}
+inline void Choose(business::BusinessWindow& b, business::BusinessPeriod period) {
+  const std::array<QAction*, 4> items = {b.Yearly, b.Monthly, b.SemiWeekly, b.Weekly};
+  items[std::size_t(period)]->trigger();
+}
+inline void Exit(income::IncomeWindow& w) { w.ExitOut->trigger(); }
+inline void Exit(business::BusinessWindow& b) { b.ExitOut->trigger(); }
+
 // A figure typed into an income or business box as a person types it: a
 // click into the box, the keys, Tab.
 inline void TypeFigure(QLineEdit* box, const char* text) {
@@ -328,6 +356,13 @@ inline std::map<QString, QString> Screen(Started& s, const QStringList& windows)
   return shown;
 }
 
+// The lines of every picture of a result window, by window and name
+// ("Form5.Picture5"), added to what `screen` shows.
+inline void AddPictures(const QWidget& window, std::map<QString, QString>& screen) {
+  for (const auto* picture : window.findChildren<results::ui::PictureBox*>())
+    screen[window.objectName() + QLatin1Char('.') + picture->objectName()] = picture->Canvas()->Lines().join(u'|');
+}
+
 // Every message and dialog shown since the `before`th.
 inline QStringList MessagesSince(const Started& s, std::size_t before) {
   QStringList messages;
@@ -357,9 +392,7 @@ inline RunSeen RunChildSupportAndLook(Started& s) {
   RunFromExpress<results::ui::Form5>(s, &express::Form1::ChildSupportButton, "Form5",
                                      [&](results::ui::Form5& result) {
                                        seen.screen = Screen(s, {"Form1", "Form5"});
-                                       for (const auto* picture : result.findChildren<results::ui::PictureBox*>())
-                                         seen.screen[QStringLiteral("Form5.") + picture->objectName()] =
-                                             picture->Canvas()->Lines().join(u'|');
+                                       AddPictures(result, seen.screen);
                                      });
   seen.messages = MessagesSince(s, before);
   seen.caseFile = SavedBytes(s, QStringLiteral("run.PVX"));

@@ -12,14 +12,11 @@
 //   before them and opened in a new program.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
-#include <array>
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,35 +31,12 @@
 #include "platform/Fonts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "support/TestEnvironment.h"
-#include "support/ui/ModalDriver.h"
 
 namespace {
 
 using namespace casecommands;
 using business::BusinessPeriod;
 using income::IncomePeriod;
-
-// The party's income window, opened by its button on the Express screen;
-// `act` works in it and leaves it.
-void InIncomeWindow(Started& s, bool claimant, const std::function<void(income::IncomeWindow&)>& act) {
-  bool acted = false;
-  testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow& w) {
-    act(w);
-    acted = true;
-  });
-  QTest::mouseClick(claimant ? s.Express().EnterClaimIncome : s.Express().EnterPayerIncome, Qt::LeftButton);
-  EXPECT_TRUE(acted);
-  EXPECT_FALSE(s.Income(claimant ? "Form13" : "Form14").isVisible()) << "the income window was not left";
-}
-
-// "Entry Time Period" > `period`, and "Exit".
-void Choose(income::IncomeWindow& w, IncomePeriod period) { w.PeriodItems[std::size_t(period)]->trigger(); }
-void Choose(business::BusinessWindow& b, BusinessPeriod period) {
-  const std::array<QAction*, 4> items = {b.Yearly, b.Monthly, b.SemiWeekly, b.Weekly};
-  items[std::size_t(period)]->trigger();
-}
-void Exit(income::IncomeWindow& w) { w.ExitOut->trigger(); }
-void Exit(business::BusinessWindow& b) { b.ExitOut->trigger(); }
 
 // ---- RefusedYearlySwitch ----------------------------------------------------
 
