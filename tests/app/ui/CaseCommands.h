@@ -50,6 +50,7 @@
 #include "income/IncomePeriod.h"
 #include "income/ui/IncomeWindow.h"
 #include "income/ui/IncomeWindowFixture.h"
+#include "platform/Dialogs.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/SequentialFile.h"
 #include "platform/ui/ButtonPlus.h"
@@ -476,12 +477,28 @@ struct Command {
 };
 inline void PrintTo(const Command& c, std::ostream* out) { *out << c.name; }
 
+// A form of the affidavit opened from the Express screen ("Run A Financial
+// Affidavit (long form)" or "(short form)") and its declarant chosen; its
+// first page.
+inline affidavit::ui::AffidavitPage& OpenAffidavit(Started& s, bool longForm, bool claimant) {
+  QTest::mouseClick(longForm ? s.Express().RunAffadavit : s.Express().ButtonPlus1, Qt::LeftButton);
+  affidavit::ui::AffidavitPage& first = s.Page(longForm ? PageId::Form12 : PageId::Form121);
+  Click(first.Element(claimant ? "FAClaim" : "FAOther"));
+  return first;
+}
+// The form opened, then "Get Data From Express Form", the affidavit cleared
+// first (Yes); its first page.
+inline affidavit::ui::AffidavitPage& GetDataFromExpress(Started& s, bool longForm, bool claimant) {
+  affidavit::ui::AffidavitPage& first = OpenAffidavit(s, longForm, claimant);
+  s.dialogs.AnswerMessageBox(platform::kAnswerYes);
+  QTest::mouseClick(s.Frame().Command2, Qt::LeftButton);
+  return first;
+}
+
 // A form of the affidavit from the Express screen, its declarant, "Estimate Taxes".
 inline std::function<void(Started&)> Estimate(bool longForm, bool claimant) {
   return [=](Started& s) {
-    QTest::mouseClick(longForm ? s.Express().RunAffadavit : s.Express().ButtonPlus1, Qt::LeftButton);
-    auto& first = s.Page(longForm ? PageId::Form12 : PageId::Form121);
-    Click(first.Element(claimant ? "FAClaim" : "FAOther"));
+    OpenAffidavit(s, longForm, claimant);
     QTest::mouseClick(s.Frame().EstimateTaxes, Qt::LeftButton);
   };
 }

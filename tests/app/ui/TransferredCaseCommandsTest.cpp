@@ -150,11 +150,7 @@ void TypeBusinessEntry(Started& s, bool claimant) {
 // Transfer Data To Express Form and Return To Express Form. The transfer's
 // message (none, or the business line's) is checked.
 void BringInThroughTheAffidavit(Started& s, const Row& row) {
-  QTest::mouseClick(row.longForm ? s.Express().RunAffadavit : s.Express().ButtonPlus1, Qt::LeftButton);
-  affidavit::ui::AffidavitPage& first = s.Page(row.longForm ? PageId::Form12 : PageId::Form121);
-  Click(first.Element(row.claimant ? "FAClaim" : "FAOther"));
-  s.dialogs.AnswerMessageBox(platform::kAnswerYes);  // clear the affidavit before the transfer
-  QTest::mouseClick(s.Frame().Command2, Qt::LeftButton);
+  affidavit::ui::AffidavitPage& first = GetDataFromExpress(s, row.longForm, row.claimant);
   for (const auto& [line, text] : ChangedLines(row))
     Enter(qobject_cast<QLineEdit*>(first.Element(QStringLiteral("S1"), line)), QLatin1String(text));
 

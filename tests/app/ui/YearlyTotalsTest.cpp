@@ -29,7 +29,6 @@
 #include "express/ui/Form1.h"
 #include "income/IncomePeriod.h"
 #include "income/ui/IncomeWindow.h"
-#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/ui/ButtonPlus.h"
 #include "results/ui/Form5.h"
@@ -145,11 +144,7 @@ class FirstRunAfterGetData : public ::testing::TestWithParam<Row> {
   // The claimant declaring on the row's form: "Get Data From Express Form",
   // the affidavit cleared first, and "Return To Express Form".
   static void GetData(Started& s) {
-    const bool longForm = GetParam().longForm;
-    QTest::mouseClick(longForm ? s.Express().RunAffadavit : s.Express().ButtonPlus1, Qt::LeftButton);
-    Click(s.Page(longForm ? PageId::Form12 : PageId::Form121).Element("FAClaim"));
-    s.dialogs.AnswerMessageBox(platform::kAnswerYes);
-    QTest::mouseClick(s.Frame().Command2, Qt::LeftButton);
+    GetDataFromExpress(s, GetParam().longForm, true);
     QTest::mouseClick(s.Frame().Command4, Qt::LeftButton);
     ASSERT_TRUE(s.Express().isVisible());
     ASSERT_EQ(s.dialogs.PendingAnswers(), 0u);
