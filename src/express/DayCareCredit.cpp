@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "income/AmountText.h"
 #include "platform/NumberText.h"
 
 namespace express {
@@ -85,8 +86,10 @@ QString Number(int n) { return platform::Format(n, "#0"); }
 DayCareChildCounts CountDayCareChildren(const casevars::CaseVars& cv, casevars::Party party) {
   const casevars::Party other =
       party == casevars::Party::Claim ? casevars::Party::Payer : casevars::Party::Claim;
-  const double own = cv.Income[party].YrGrossIncome;
-  const double others = cv.Income[other].YrGrossIncome;
+  // The incomes to the cent, as the yearly figures show them: whatever
+  // order their figures were added in, equal incomes are equal.
+  const double own = platform::AsShown(cv.Income[party].YrGrossIncome, income::kIncomePattern);
+  const double others = platform::AsShown(cv.Income[other].YrGrossIncome, income::kIncomePattern);
   const int n = std::clamp<int>(cv.Express.NumMinorChildren, 0, 6);
   DayCareChildCounts counts;
   for (int i = 0; i < n; ++i) {

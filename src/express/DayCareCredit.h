@@ -18,7 +18,7 @@ struct DayCareChildCounts {
 };
 
 // Counts the first NumMinorChildren children (at most 6) from the party's
-// ChildNights and the two yearly gross incomes.
+// ChildNights and the two yearly gross incomes, compared to the cent.
 DayCareChildCounts CountDayCareChildren(const casevars::CaseVars& cv, casevars::Party party);
 
 // The message for a party that claims `claimed` children (form 1 to 4 by the

@@ -53,4 +53,10 @@ void Rescale(PartyIncome& in, double factor, IncomePeriod to) {
     if (f.rescaled && IsEntered(f)) in.*f.variable = platform::AsShown(in.*f.variable, kIncomePattern);
 }
 
+double YearlyTotalAsShown(const PartyIncome& in, double toYearly) {
+  PartyIncome yearly = in;
+  Rescale(yearly, toYearly, IncomePeriod::Yearly);
+  return ColumnTotal(yearly, Column::Party);
+}
+
 }  // namespace income

@@ -26,4 +26,11 @@ bool CanRescale(const casevars::PartyIncome& in, double factor);
 // 30,999.999999999996), and a yearly figure of whole cents never changes.
 void Rescale(casevars::PartyIncome& in, double factor, IncomePeriod to);
 
+// The party's column total (ColumnTotal) of amounts held in another period,
+// as it stands once they are brought to yearly entry by `toYearly` (Rescale:
+// each figure to the cent its box then shows). In monthly entry, 32,000 and
+// 0.15 a year total 32,000.15, not the 32,000.149999999994 their monthly
+// total times 12 gives.
+double YearlyTotalAsShown(const casevars::PartyIncome& in, double toYearly);
+
 }  // namespace income

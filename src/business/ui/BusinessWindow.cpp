@@ -357,6 +357,7 @@ void BusinessWindow::connectBox(Box box, int column) {
   b->KeyUp = [this, box, column](int code, Qt::KeyboardModifiers shift) {
     Box_KeyUp(box, column, code, shift);
   };
+  b->Edited = [this, box, column] { Box_Change(box, column); };
   b->LostFocus = [this, box, column] { Box_LostFocus(box, column); };
 }
 
@@ -395,6 +396,7 @@ void BusinessWindow::Form_Activate() {
   else Yearly_Click();
   AddBusinessVars(0);
   AddBusinessVars(1);
+  platform::ui::SelectRewrittenFocus(*this);
 }
 
 void BusinessWindow::showEvent(QShowEvent* event) {
@@ -516,9 +518,9 @@ void BusinessWindow::ShowAmount(AmountBox* box, double amount) {
   SetBoxText(box, Format(amount, kAmountPattern));
 }
 
-// Text given to a box from code leaves the caret at its start, so what the
-// user types into a box just rewritten stands in front of the amount and is
-// read with it as one number.
+// Text given to a box from code leaves the caret at its start, the "$" and
+// the leading digits in sight; the box holding the focus selects its figure
+// once the command that rewrote it ends (SelectRewrittenFocus).
 void BusinessWindow::SetBoxText(AmountBox* box, const QString& text) {
   box->setText(text);
   box->setCursorPosition(0);
@@ -596,6 +598,9 @@ bool BusinessWindow::SwitchTo(BusinessPeriod period) {
   // A menu item toggles its own mark when chosen; the marks follow the period.
   ShowPeriodMarks();
   BusinessTimeAdjust();
+  // The box holding the focus shows a new text: what the user types next
+  // replaces its figure.
+  platform::ui::SelectRewrittenFocus(*this);
   return true;
 }
 
@@ -633,10 +638,16 @@ void BusinessWindow::Box_KeyPress(Box, int, std::int16_t& keyAscii) {
   if (keyAscii == AmountBox::kEnter) keyAscii = 0;
 }
 
-void BusinessWindow::Box_KeyUp(Box box, int index, int keyCode, Qt::KeyboardModifiers) {
+void BusinessWindow::Box_Change(Box box, int index) {
   const int c = ColumnOf(index);
   if (const std::optional<double> v = ReadAmount(Boxes(box)[c]->text(), SignOf(box))) BoxVar(bus(), box, c) = *v;
-  if (keyCode == AmountBox::kEnter) Boxes(EnterMovesTo(box))[c]->setFocus(Qt::TabFocusReason);
+}
+
+// A key changes the figure only through the text it edits (Box_Change): one
+// that leaves the text as it was leaves the figure too, also where the box
+// shows the window's conversion of it into another period.
+void BusinessWindow::Box_KeyUp(Box box, int index, int keyCode, Qt::KeyboardModifiers) {
+  if (keyCode == AmountBox::kEnter) Boxes(EnterMovesTo(box))[ColumnOf(index)]->setFocus(Qt::TabFocusReason);
 }
 
 void BusinessWindow::Box_LostFocus(Box box, int index) {

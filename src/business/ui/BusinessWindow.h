@@ -172,6 +172,7 @@ class BusinessWindow : public platform::ui::Form {
   // --- Handlers of the amount boxes (one family for all twenty) ---
   void Box_GotFocus(Box box, int index);
   void Box_KeyPress(Box box, int index, std::int16_t& keyAscii);
+  void Box_Change(Box box, int index);
   void Box_KeyUp(Box box, int index, int keyCode, Qt::KeyboardModifiers shift);
   void Box_LostFocus(Box box, int index);
 

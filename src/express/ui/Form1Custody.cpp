@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <optional>
+
 #include "express/CustodyStates.h"
 #include "express/SplitCustody.h"
 #include "express/TierValues.h"
@@ -37,7 +39,8 @@ bool Form1::TimeBoxKey(QObject* watched, QEvent* event) {
                                                    {PayerPerCent, TimeBox::PayerPerCent}};
   for (const auto& [box, kind] : boxes) {
     if (watched != box) continue;
-    if (timeBoxKeys_.Track(box, event)) ConvertTimeSharing(fields_, program_.Case.Express, prompter_, kind);
+    if (const std::optional<QString> before = timeBoxKeys_.Track(box, event))
+      ConvertTimeSharing(fields_, program_.Case.Express, prompter_, kind, *before);
     return true;
   }
   return false;

@@ -13,6 +13,7 @@
 #include "income/ui/AmountBox.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/EntryBox.h"
 #include "platform/ui/TabControl.h"
 #include "prefs/Preferences.h"
 
@@ -136,7 +137,10 @@ void IncomeWindow::AddIncomeVars() {
   Box("Total1")->setText(FormatAmount(in_.YrTotal1, kIncomePattern));
   const GrossIncome gross = GrossIncomeOf(in_.YrTotal, period_);
   Or(services_.express).SetGrossIncome(party_, FormatAmount(gross.monthly, kDeductionPattern));
-  in_.YrGrossIncome = gross.yearly;
+  // In another period, the yearly figures the boxes will show arrived at
+  // yearly entry, so the gross is the same whatever period the window stands in.
+  in_.YrGrossIncome =
+      period_ == IncomePeriod::Yearly ? gross.yearly : YearlyTotalAsShown(in_, PeriodFactor(period_, IncomePeriod::Yearly));
 }
 
 void IncomeWindow::ReadRule(const AmountField& f) {
@@ -220,6 +224,9 @@ bool IncomeWindow::ChangePeriod(IncomePeriod period) {
   // monthly and back totals 24,578.50, not the 24,578.499999999996 the
   // monthly total converts to), whatever period the window stood in before.
   if (period == IncomePeriod::Yearly) AddIncomeVars();
+  // The box holding the focus shows a new text: what the user types next
+  // replaces its figure.
+  platform::ui::SelectRewrittenFocus(*this);
   return true;
 }
 
@@ -321,9 +328,11 @@ bool IncomeWindow::StopsOnRefusedEntry() {
   return true;
 }
 
+// A key changes the figure only through the text it edits (AmountEdited):
+// one that leaves the text as it was (End, an arrow, Shift, Ctrl+C, Enter)
+// leaves the figure too, also where the box shows the window's conversion of
+// it into another period, which stands for the whole figure.
 void IncomeWindow::AmountKeyUp(const AmountField& f, int keyCode) {
-  const AmountReading r = Box(f)->Reading();
-  if (r.isAmount()) in_.*f.variable = r.value;
   if (keyCode != 13 || f.enter == EnterAction::Stay) return;
   if (f.enter == EnterAction::RecomputeAndMove) AddIncomeVars();
   if (AmountBox* next = Box(f.enterSuffix, f.enterIndex)) next->setFocus(Qt::OtherFocusReason);

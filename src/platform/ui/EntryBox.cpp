@@ -52,7 +52,25 @@ void EntryBox::SelectAmount() {
   setSelection(start, int(t.size()) - start);
 }
 
+void EntryBox::SelectRewrittenAmount() {
+  if (!amountBox_ || isReadOnly()) return;
+  SelectAmount();
+  givenFocus_ = true;
+  typeReplaces_ = true;
+}
+
+void SelectRewrittenFocus(const QWidget& window) {
+  if (!window.isVisible()) return;
+  if (auto* box = qobject_cast<EntryBox*>(window.focusWidget()); box && box->isVisible())
+    box->SelectRewrittenAmount();
+}
+
 void EntryBox::keyPressEvent(QKeyEvent* event) {
+  // The first character typed since the program put the figure there
+  // replaces it, wherever the caret stands (a window's reactivation may
+  // have cleared the selection).
+  if (typeReplaces_ && !event->text().isEmpty() && event->text().at(0).isPrint() && !isReadOnly()) SelectAmount();
+  typeReplaces_ = false;
   focusByClick_ = false;
   givenFocus_ = false;
   if (!event->isAutoRepeat() && !pressed_.contains(event->key())) pressed_.append(event->key());
@@ -93,6 +111,9 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   pressed_.clear();
   focusByClick_ = amountBox_ && (event->reason() == Qt::MouseFocusReason || givenFocus_);
+  // The focus its window gives it as it comes up: a figure typed first,
+  // without a click, replaces the one shown.
+  if (amountBox_ && givenFocus_ && event->reason() == Qt::ActiveWindowFocusReason) typeReplaces_ = true;
   if (GotFocus && EntersOrLeaves(event)) GotFocus();
 }
 
@@ -122,6 +143,7 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
   focusByClick_ = false;
   givenFocus_ = false;
   if (!EntersOrLeaves(event)) return;  // a menu or another window: the caret stays
+  typeReplaces_ = false;
   if (HoldsRefusedEntry()) {
     Refuse();
     return;
@@ -136,6 +158,7 @@ void EntryBox::mousePressEvent(QMouseEvent* event) {
   if ((focusByClick_ || givenFocus_) && event->button() == Qt::LeftButton) SelectAmount();
   focusByClick_ = false;
   givenFocus_ = false;
+  typeReplaces_ = false;
 }
 
 }  // namespace platform::ui

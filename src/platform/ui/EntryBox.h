@@ -23,8 +23,11 @@ class AmountLimitGuard;
 // - a mouse click that brings the focus into the box selects the figure
 //   after the leading "$ " (the whole text when it has none), so a figure
 //   typed next replaces it; so does the first click into a box that was
-//   given the focus by its window's showing rather than by the user; entering
-//   by the keyboard leaves the caret where GotFocus put it;
+//   given the focus by its window's showing rather than by the user, or
+//   whose text a command rewrote while it held the focus
+//   (SelectRewrittenAmount); in either, a figure typed without a click
+//   replaces the figure too; entering by the keyboard leaves the caret where
+//   GotFocus put it;
 // - an edit by the user that leaves an amount beyond the program's limit
 //   (platform/AmountLimit.h) is taken back at once, the box showing its text
 //   from before the edit, and reported to TooLarge instead of Edited, with
@@ -86,6 +89,14 @@ class EntryBox : public QLineEdit {
   // Selects the figure after a leading "$" and blanks (the whole text when it
   // has none; nothing in an empty box).
   void SelectAmount();
+  // A command (a period switch, an imputation) has rewritten the text of this
+  // box while it holds its window's focus: an amount box selects its figure,
+  // and the next click into it selects it again, as the click that brings
+  // the focus does, so that a figure typed next, with a click first or
+  // without, replaces it (even where the window's activation cleared the
+  // selection). A key pressed or the focus leaving ends that; a later click
+  // places the caret as usual.
+  void SelectRewrittenAmount();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -104,10 +115,18 @@ class EntryBox : public QLineEdit {
   bool amountBox_ = false;
   AmountSign sign_ = AmountSign::MayBeNegative;
   bool focusByClick_ = false;  // the focus came with a mouse press not yet handled
-  bool givenFocus_ = false;    // shown with the focus given by its window, not yet used
+  bool givenFocus_ = false;    // shown with the focus given by its window, or rewritten while
+                               // holding it, and no click or key since
+  bool typeReplaces_ = false;  // the first character typed replaces the figure: no click or key since
+                               // its window's showing gave it the focus or a command rewrote it
   bool told_ = false;          // the refusal of the entry held has been told (SetRefusalTold)
   QList<int> pressed_;         // keys pressed in the box and not yet released
   AmountLimitGuard* limit_ = nullptr;  // an amount box's limit
 };
+
+// After a command of `window` rewrote its boxes: the amount box that holds
+// the window's focus, if the window is shown, selects its figure
+// (EntryBox::SelectRewrittenAmount).
+void SelectRewrittenFocus(const QWidget& window);
 
 }  // namespace platform::ui

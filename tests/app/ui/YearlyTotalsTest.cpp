@@ -11,6 +11,10 @@
 //   window shows once it is left, so the day-care credit check, which reads
 //   the gross incomes before the run totals the windows, gives one answer on
 //   every click and after Save and Open.
+// - DayCareCheckAfterGetData: two Get Data in a row leave the windows
+//   totalled in monthly entry; the check still compares the incomes as their
+//   yearly figures show them, to the cent, and gives one answer on every
+//   click and after Save and Open.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -18,6 +22,7 @@
 #include <QTest>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -257,13 +262,40 @@ class DayCareCheckOnRoundedIncome : public ::testing::Test {
     }
     return seen;
   }
+
+  // The case `type` types, run twice, saved (as `name`) and opened in a new
+  // program and run again: the check refuses the other party's credit on
+  // every click, with one message.
+  static void ExpectOneRefusal(const QString& name, const std::function<void(Started&)>& type) {
+    const QString saved = CaseFileProgram::Scratch(name);
+    QStringList clicks[3];
+    {
+      Started s;
+      type(s);
+      if (HasFatalFailure()) return;
+      clicks[0] = RunOnce(s);
+      clicks[1] = RunOnce(s);
+      QFile::remove(saved);
+      s.Save(saved);
+    }
+    {
+      Started s;
+      s.Open(saved);
+      clicks[2] = RunOnce(s);
+    }
+    const QString refusal = QStringLiteral(
+        "0 Child(ren) Reside(s) With The Other Party More Than 50% Of The Time, But You Show 1 Child(ren) Eligible "
+        "For The Other Party's Day Care Tax Credit.");
+    ASSERT_EQ(clicks[0].size(), 1) << clicks[0].join(u'\n').toStdString();
+    EXPECT_TRUE(clicks[0][0].contains(refusal)) << clicks[0][0].toStdString();
+    EXPECT_EQ(clicks[1].join(u'\n').toStdString(), clicks[0].join(u'\n').toStdString()) << "the second click";
+    EXPECT_EQ(clicks[2].join(u'\n').toStdString(), clicks[0].join(u'\n').toStdString())
+        << "the case saved and opened in a new program";
+  }
 };
 
 TEST_F(DayCareCheckOnRoundedIncome, OneAnswerOnEveryClickAndAfterSaveAndOpen) {
-  const QString saved = CaseFileProgram::Scratch(QStringLiteral("D.PVX"));
-  QStringList clicks[3];
-  {
-    Started s;
+  ExpectOneRefusal(QStringLiteral("D.PVX"), [](Started& s) {
     s.Type(kD);
     InIncomeWindow(s, true, [](income::IncomeWindow& w) {
       Choose(w, IncomePeriod::Hourly);
@@ -272,24 +304,26 @@ TEST_F(DayCareCheckOnRoundedIncome, OneAnswerOnEveryClickAndAfterSaveAndOpen) {
     });
     s.TypeIncome("Form14", {{"Earned", -1, "32057.43"}});
     EXPECT_EQ(s.Income("Form13").Box("Earned")->text(), "$ 32,057.43");
-    clicks[0] = RunOnce(s);
-    clicks[1] = RunOnce(s);
-    QFile::remove(saved);
-    s.Save(saved);
-  }
-  {
-    Started s;
-    s.Open(saved);
-    clicks[2] = RunOnce(s);
-  }
-  const QString refusal = QStringLiteral(
-      "0 Child(ren) Reside(s) With The Other Party More Than 50% Of The Time, But You Show 1 Child(ren) Eligible "
-      "For The Other Party's Day Care Tax Credit.");
-  ASSERT_EQ(clicks[0].size(), 1) << clicks[0].join(u'\n').toStdString();
-  EXPECT_TRUE(clicks[0][0].contains(refusal)) << clicks[0][0].toStdString();
-  EXPECT_EQ(clicks[1].join(u'\n').toStdString(), clicks[0].join(u'\n').toStdString()) << "the second click";
-  EXPECT_EQ(clicks[2].join(u'\n').toStdString(), clicks[0].join(u'\n').toStdString())
-      << "the case saved and opened in a new program";
+  });
+}
+
+// D with the claimant's wages of $32,000 and short-term gains of $0.15 a
+// year, the other party's wages of $32,000.15: equal incomes to the cent,
+// however the two figures add up in double precision (32,000 + 0.15 a
+// year, or their twelfths a month times 12: 32,000.149999999994). Two Get
+// Data in a row leave the windows totalled in monthly entry.
+TEST_F(DayCareCheckOnRoundedIncome, DayCareCheckAfterGetData) {
+  ExpectOneRefusal(QStringLiteral("D2.PVX"), [](Started& s) {
+    s.Type(kD);
+    s.TypeIncome("Form13", {{"Earned", -1, "32000"}, {"ST", -1, "0.15"}});
+    s.TypeIncome("Form14", {{"Earned", -1, "32000.15"}});
+    for (int getData = 0; getData < 2; ++getData) {
+      GetDataFromExpress(s, true, true);
+      QTest::mouseClick(s.Frame().Command4, Qt::LeftButton);
+      ASSERT_TRUE(s.Express().isVisible());
+    }
+    ASSERT_EQ(s.Income("Form13").IncomeEntryPeriod(), IncomePeriod::Monthly);
+  });
 }
 
 }  // namespace

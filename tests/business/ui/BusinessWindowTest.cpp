@@ -394,8 +394,8 @@ TEST_F(BusinessWindowFixture, PayPeriodSwitchesConvertEveryAmount) {
 
   // Monthly 1,000 to yearly is exactly 12,000.
   form.Monthly_Click();
-  form.AWages[0]->setText("1000");
-  form.Box_KeyUp(Box::AWages, 0, Qt::Key_0, Qt::NoModifier);
+  form.AWages[0]->clear();
+  QTest::keyClicks(form.AWages[0], "1000");
   form.Yearly_Click();
   EXPECT_EQ(vars.Business.Claim.YrAWages, 12'000);
 }

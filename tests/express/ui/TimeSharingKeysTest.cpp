@@ -1,7 +1,9 @@
 // The Express screen's four time-sharing boxes take no typing: a key released
-// in one of them (pressed there: any key, a navigation key too) converts from
-// the text it shows, as the parenting-time window left it, and rewrites the
-// other three; a key that only moved the focus into a box converts nothing.
+// in one of them (pressed there: any key, a navigation key or a digit) leaves
+// its text as it was and so converts nothing; the nights stay those the
+// parenting-time window gave, which the boxes show only to a tenth of a night
+// or a thousandth of the year. Nor does a key that only moved the focus into
+// a box, or a Tab pressed in one and released in the next.
 #include <gtest/gtest.h>
 
 #include "express/ui/ExpressFixture.h"
@@ -12,13 +14,11 @@ struct Keyed {
   const char* name;
   int box;  // of ClaimDays, PayerDays, PercentOfTimeValue, PayerPerCent
   Qt::Key key;
-  QStringList shown;  // the four boxes after the key
-  float claimNights;
 };
 
 class TimeSharingKeys : public ::testing::TestWithParam<Keyed> {};
 
-TEST_P(TimeSharingKeys, AKeyInABoxConvertsFromTheTextItShows) {
+TEST_P(TimeSharingKeys, AKeyInABoxConvertsNothing) {
   const Keyed& c = GetParam();
   ExpressFixture run;
   express::Form1& w = run.express;
@@ -39,7 +39,15 @@ TEST_P(TimeSharingKeys, AKeyInABoxConvertsFromTheTextItShows) {
   };
   ASSERT_EQ(texts(), (QStringList{"212.7", "152.3", ".583", ".417"}));
   const auto& ev = run.program.Case.Express;
-  ASSERT_EQ(ev.Claim.YrOvernights, 0);  // the parenting-time window leaves them to a conversion
+  ASSERT_EQ(ev.Claim.YrOvernights, 0);  // the parenting-time window leaves them to the run's check
+
+  const QStringList before = texts();
+  const auto unchanged = [&](const char* after) {
+    SCOPED_TRACE(after);
+    EXPECT_EQ(texts(), before);
+    EXPECT_EQ(ev.Claim.YrOvernights, 0);
+    EXPECT_EQ(ev.Payer.YrOvernights, 0);
+  };
 
   // A Tab that moved the focus into the box is no key of the box.
   QLineEdit* box = boxes[c.box];
@@ -47,32 +55,21 @@ TEST_P(TimeSharingKeys, AKeyInABoxConvertsFromTheTextItShows) {
   QTest::keyPress(w.YrsMarriage, Qt::Key_Tab);
   box->setFocus(Qt::TabFocusReason);
   QTest::keyRelease(box, Qt::Key_Tab);
-  EXPECT_EQ(ev.Claim.YrOvernights, 0);
-  // A key of the box converts from its text, which the key does not change.
-  const QString shown = box->text();
+  unchanged("the Tab into the box");
+  // A key of the box leaves its text as it was: nothing converts.
   QTest::keyClick(box, c.key);
-  EXPECT_EQ(box->text(), shown);
-  EXPECT_EQ(texts(), c.shown);
-  EXPECT_FLOAT_EQ(ev.Claim.YrOvernights, c.claimNights);
-  EXPECT_FLOAT_EQ(ev.Payer.YrOvernights, 365 - c.claimNights);
-
+  unchanged("the key in the box");
   // A Tab pressed in the box and released in the next converts nothing there.
-  const QStringList converted = texts();
   ExpressFixture::PressTab(&w);
   EXPECT_NE(w.focusWidget(), box);
-  EXPECT_EQ(texts(), converted);
-  EXPECT_FLOAT_EQ(ev.Claim.YrOvernights, c.claimNights);
+  unchanged("the Tab out of the box");
   EXPECT_FALSE(run.dialogs.Failed()) << run.dialogs.Failures().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ParentingTime, TimeSharingKeys,
-    ::testing::Values(
-        Keyed{"ClaimNights", 0, Qt::Key_Right, {"212.7", "152.3", ".583", ".417"}, 212.7f},
-        Keyed{"OtherNights", 1, Qt::Key_End, {"212.7", "152.3", ".583", ".417"}, 212.7f},
-        // .583 of the year: 152.205 nights for the other party.
-        Keyed{"ClaimShare", 2, Qt::Key_5, {"212.8", "152.2", ".583", ".417"}, 212.795f},
-        Keyed{"OtherShare", 3, Qt::Key_Home, {"212.8", "152.2", ".583", ".417"}, 212.795f}),
+    ::testing::Values(Keyed{"ClaimNights", 0, Qt::Key_Right}, Keyed{"OtherNights", 1, Qt::Key_End},
+                      Keyed{"ClaimShare", 2, Qt::Key_5}, Keyed{"OtherShare", 3, Qt::Key_Home}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
