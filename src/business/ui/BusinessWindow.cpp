@@ -320,7 +320,8 @@ void BusinessWindow::buildMenus() {
     if (handler)
       connect(a, &QAction::triggered, this, [this, handler] {
         if (RefuseHeldEntry()) ShowPeriodMarks();  // the item has moved its own mark
-        else (this->*handler)();
+        // The box holding the focus shows a new text: what is typed next replaces its figure.
+        else if ((this->*handler)()) platform::ui::SelectRewrittenFocus(*this);
       });
     return a;
   };
@@ -520,7 +521,8 @@ void BusinessWindow::ShowAmount(AmountBox* box, double amount) {
 
 // Text given to a box from code leaves the caret at its start, the "$" and
 // the leading digits in sight; the box holding the focus selects its figure
-// once the command that rewrote it ends (SelectRewrittenFocus).
+// once the command that rewrote it ends (a period chosen from the menu,
+// Form_Activate: SelectRewrittenFocus).
 void BusinessWindow::SetBoxText(AmountBox* box, const QString& text) {
   box->setText(text);
   box->setCursorPosition(0);
@@ -598,9 +600,6 @@ bool BusinessWindow::SwitchTo(BusinessPeriod period) {
   // A menu item toggles its own mark when chosen; the marks follow the period.
   ShowPeriodMarks();
   BusinessTimeAdjust();
-  // The box holding the focus shows a new text: what the user types next
-  // replaces its figure.
-  platform::ui::SelectRewrittenFocus(*this);
   return true;
 }
 

@@ -81,7 +81,7 @@ void IncomeWindow::ConnectHandlers() {
   for (IncomePeriod p : kIncomePeriods)
     connect(PeriodItems[static_cast<size_t>(p)], &QAction::triggered, this, [this, p] {
       if (RefuseHeldEntry()) ShowPeriod();  // the menu may have moved a check mark
-      else ChangePeriod(p);
+      else if (ChangePeriod(p)) SelectRewrittenFocus(*this);
     });
   connect(Impute, &QAction::triggered, this, [this] { Impute_Click(); });
   connect(ExitOut, &QAction::triggered, this, [this] { ExitOut_Click(); });
@@ -188,6 +188,11 @@ void IncomeWindow::AssignDeductVars() {
 
 // ---- the entry period ----------------------------------------------------------
 
+// A command of the user's that rewrote the window's boxes (a period chosen
+// from the menu; the window shown or back from the business or Impute Income
+// window, Form_Activate) ends with the box holding the focus selecting its
+// figure, so that what is typed next replaces it.
+
 bool IncomeWindow::Yearly_Click() { return ChangePeriod(IncomePeriod::Yearly); }
 bool IncomeWindow::Monthly_Click() { return ChangePeriod(IncomePeriod::Monthly); }
 bool IncomeWindow::SemiWeekly_Click() { return ChangePeriod(IncomePeriod::SemiWeekly); }
@@ -224,9 +229,6 @@ bool IncomeWindow::ChangePeriod(IncomePeriod period) {
   // monthly and back totals 24,578.50, not the 24,578.499999999996 the
   // monthly total converts to), whatever period the window stood in before.
   if (period == IncomePeriod::Yearly) AddIncomeVars();
-  // The box holding the focus shows a new text: what the user types next
-  // replaces its figure.
-  platform::ui::SelectRewrittenFocus(*this);
   return true;
 }
 
@@ -363,8 +365,8 @@ void IncomeWindow::Form_Load() {
 void IncomeWindow::Form_Activate() {
   AddIncomeVars();
   AssignDeductVars();
-  if (Or(services_.express).MonthlyDataChecked()) Monthly_Click();
-  else Yearly_Click();
+  const bool switched = Or(services_.express).MonthlyDataChecked() ? Monthly_Click() : Yearly_Click();
+  if (switched) SelectRewrittenFocus(*this);
   setWindowState(Qt::WindowNoState);
 }
 
