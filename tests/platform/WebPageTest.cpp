@@ -10,6 +10,7 @@
 
 #include "platform/ScriptedDialogs.h"
 #include "platform/WebPage.h"
+#include "support/Hang.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -40,14 +41,18 @@ struct Desktop {
     script.setPermissions(script.permissions() | QFile::ExeOwner);
     return file;
   }
-  // A program that writes the arguments it was given into `opened`, one a line.
+  // A program that writes the arguments it was given into `opened`, one a
+  // line: written whole beside it first, then renamed, so that the file is
+  // there only once it holds every line.
   QString Opener(const QString& name) const {
-    return Program(name, "printf '%s\\n' \"$@\" > '" + QFile::encodeName(folder) + "/opened'");
+    const QByteArray opened = "'" + QFile::encodeName(folder) + "/opened";
+    return Program(name, "printf '%s\\n' \"$@\" > " + opened + ".part' && /bin/mv " + opened + ".part' " + opened + "'");
   }
+  // What the opener was given, once it has run (the test waits for it as long
+  // as it takes, short of a hang).
   QStringList Opened() const {
     QFile file(folder + QStringLiteral("/opened"));
-    for (QDeadlineTimer deadline(5000); !file.exists() && !deadline.hasExpired();) QThread::msleep(10);
-    QThread::msleep(50);
+    for (QDeadlineTimer deadline(testenv::kHangMs); !file.exists() && !deadline.hasExpired();) QThread::msleep(10);
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
   }

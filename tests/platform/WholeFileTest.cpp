@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <sys/socket.h>
@@ -132,24 +131,21 @@ TEST(WholeFile, ANameThatIsNoRegularFileIsRefusedAtOnce) {
     SCOPED_TRACE(n.name);
     const QString path = Scratch(n.name);
     // A reader that would read the device for ever is ended, not waited on.
-    const Outcome whole = testenv::RunWithin(2.0, [&] {
+    const Outcome whole = testenv::RunWithin([&] {
       const platform::WholeFileReading r = platform::ReadWholeFile(path, 1024);
       return r.problem == n.problem && r.bytes.isEmpty();
     });
     EXPECT_EQ(whole, Outcome::Passed) << (whole == Outcome::Hung ? "the read did not end" : "not refused");
     if (whole == Outcome::Hung) continue;
 
-    QElapsedTimer clock;
-    clock.start();
     const auto record = platform::readSequentialFile(path, 399);
     ASSERT_FALSE(record.ok());
     EXPECT_EQ(record.error().message, QStringLiteral("\"%1\" is %2, not a file.").arg(path, n.kind));
     const platform::TextFileReading text = platform::ReadTextFile(path);
     EXPECT_FALSE(text.ok());
     EXPECT_TRUE(text.error.contains(QDir::toNativeSeparators(path))) << text.error.toStdString();
-    EXPECT_LT(clock.elapsed(), 1000);
   }
-  EXPECT_FALSE(pipe.readerWaited());
+  EXPECT_FALSE(pipe.readerWaited()) << "a reader opened the pipe and waited on it";
   close(sock);
 }
 

@@ -21,11 +21,18 @@
 // device that never ends) end by themselves, whatever the code does.
 namespace testenv {
 
+// How long a test lets something it waits for take before it takes it for a
+// hang: far past what the work takes on a machine loaded with twice as many
+// tests as cores. A test never asserts on speed (that is bench/'s); CTest's
+// own timeout, longer still, stays the last guard.
+inline constexpr int kHangMs = 180'000;
+inline constexpr double kHangSeconds = kHangMs / 1000.0;
+
 enum class Outcome { Passed, Failed, Hung };
 
 // Runs `work` in a child process and waits at most `seconds` for it: a `work`
 // that hangs ends the child, not the test. Passed or Failed as `work` returns.
-inline Outcome RunWithin(double seconds, const std::function<bool()>& work) {
+inline Outcome RunWithin(const std::function<bool()>& work, double seconds = kHangSeconds) {
   const pid_t child = fork();
   if (child == 0) _exit(work() ? 0 : 1);
   if (child < 0) return Outcome::Failed;
@@ -42,27 +49,26 @@ inline Outcome RunWithin(double seconds, const std::function<bool()>& work) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Outcome::Passed : Outcome::Failed;
 }
 
-// A pipe at `path` that nothing writes to, until `afterSeconds`: then a writer
-// opens it once, for as long as a reader is waiting to open it, and closes it
-// at once, so that a reader that waits on the pipe is let go with nothing
-// read. A test of a reader that should refuse the pipe at once thus ends by
-// itself even when the reader waits.
+// A pipe at `path` that nothing writes to, until `afterSeconds`: from then
+// until the pipe goes, a writer opens it as soon as a reader is waiting to
+// open it, and closes it at once, so that a reader that waits on the pipe is
+// let go with nothing read, and is told (`readerWaited`). A reader that
+// refuses the pipe without opening it is never seen by the writer, however
+// long it takes: the test of a reader that should not wait reads that, not a
+// clock, and ends by itself even when the reader waits.
 class PipeWithLateWriter {
  public:
   PipeWithLateWriter(const QString& path, double afterSeconds) : path_(QFile::encodeName(path)) {
     made_ = mkfifo(path_.constData(), 0600) == 0;
     writer_ = std::thread([this, afterSeconds] {
-      const auto start = std::chrono::steady_clock::now();
-      const auto due = start + std::chrono::duration<double>(afterSeconds);
-      const auto giveUp = due + std::chrono::seconds(2);
-      while (!stop_ && std::chrono::steady_clock::now() < giveUp) {
+      const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(afterSeconds);
+      while (!stop_) {
         if (std::chrono::steady_clock::now() >= due) {
           // Without a reader waiting, this open fails at once (ENXIO).
           const int fd = open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
           if (fd >= 0) {
             writerOpened_ = true;
             close(fd);
-            return;
           }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

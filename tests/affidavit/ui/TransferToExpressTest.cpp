@@ -138,7 +138,7 @@ TEST_F(TransferToExpressTest, TheRunsDoNotStartWhileAnIncomeBoxShowsWhatItRefuse
   program.Case.Income.Claim.YrEarned = 1000;
   // After the message the income window comes forward, the box selected in it.
   const auto expectShown = [&](const char* box) {
-    testenv::WhenModal<income::IncomeWindow>([income, box](income::IncomeWindow& w) {
+    return testenv::WhenModal<income::IncomeWindow>([income, box](income::IncomeWindow& w) {
       EXPECT_EQ(&w, income);
       EXPECT_EQ(w.focusWidget(), income->Box(box));
       EXPECT_EQ(income->Box(box)->selectedText(), income->Box(box)->text());
@@ -147,7 +147,7 @@ TEST_F(TransferToExpressTest, TheRunsDoNotStartWhileAnIncomeBoxShowsWhatItRefuse
   };
   for (platform::ui::ButtonPlus* run : {express->ChildSupportButton, express->AlimonyButton}) {
     dialogs.AnswerMessageBox(platform::kAnswerOk);
-    expectShown("Earned");
+    const auto shown = expectShown("Earned");
     QTest::mouseClick(run, Qt::LeftButton);
     ASSERT_FALSE(Prompts().isEmpty());
     EXPECT_EQ(Prompts().back().toStdString(),
@@ -162,7 +162,7 @@ TEST_F(TransferToExpressTest, TheRunsDoNotStartWhileAnIncomeBoxShowsWhatItRefuse
   income->Box("Earned")->setText("$ 1,000.00");
   income->Box("Dues")->setText("abc");
   dialogs.AnswerMessageBox(platform::kAnswerOk);
-  expectShown("Dues");
+  const auto shown = expectShown("Dues");
   QTest::mouseClick(express->ChildSupportButton, Qt::LeftButton);
   EXPECT_EQ(Prompts().back().toStdString(),
             "Claimant's Income, Allowable Income Deductions, \"Mandatory Union and/or Professional Dues\": " +

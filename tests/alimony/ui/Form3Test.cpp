@@ -322,7 +322,7 @@ TEST_F(Form3Test, ASharedCaseOnABoundOfTheTargetShareTableTakesThatBand) {
     const bool claimantMost = QString::fromLatin1(share).toDouble() > 0.5;
     click(express.ClaimFiling[claimantMost ? 0 : 1]);
     click(express.PayerFiling[claimantMost ? 1 : 0]);
-    testenv::WhenModal<express::Form16>([share](express::Form16& time) {
+    const auto modal = testenv::WhenModal<express::Form16>([share](express::Form16& time) {
       for (int row : {0, 1}) ExpressFixture::Retype(time.PercentOfTimeValue[size_t(row)], QLatin1String(share));
       time.close();
     });
@@ -356,7 +356,7 @@ TEST_F(Form3Test, RepeatedBonusRunsLeaveOneNote) {
   form->ChangeAward_Click();
   ASSERT_EQ(Lines(form->Picture9).size(), 1);
   for (int run = 0; run < 3; ++run) {
-    testenv::WhenModal<tools::ui::BonusWindow>([](tools::ui::BonusWindow& w) {
+    const auto modal = testenv::WhenModal<tools::ui::BonusWindow>([](tools::ui::BonusWindow& w) {
       w.Text2->setFocus();
       QTest::keyClicks(w.Text2, "50000");
       QTest::mouseClick(w.ButtonPlus1, Qt::LeftButton);
@@ -392,7 +392,7 @@ TEST_F(Form3Test, BonusRunWithTheUsersAwardComparesTheSuggestions) {
     ASSERT_NE(form, nullptr);
     const auto bonusRun = [form] {
       BonusShown shown;
-      testenv::WhenModal<tools::ui::BonusWindow>([&shown](tools::ui::BonusWindow& w) {
+      const auto modal = testenv::WhenModal<tools::ui::BonusWindow>([&shown](tools::ui::BonusWindow& w) {
         w.Text2->setFocus();
         QTest::keyClicks(w.Text2, "24000");
         QTest::mouseClick(w.ButtonPlus1, Qt::LeftButton);

@@ -16,6 +16,7 @@
 #include "platform/ui/Form.h"
 #include "support/ui/ProgramFixture.h"
 #include "worksheet/ui/OpenWorksheet.h"
+#include "support/Hang.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(AmountLimitTest, EveryAmountBoxRefusesATextThatIsNotANumberAsItIsLeft) {
       shown = window->window();
       window->show();
       shown->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+      ASSERT_TRUE(QTest::qWaitForWindowActive(shown, testenv::kHangMs));
     }
     auto* box = qobject_cast<QLineEdit*>(window->Control(QString::fromLatin1(b.box)));
     ASSERT_NE(box, nullptr);

@@ -47,7 +47,7 @@ class CaptionType : public ::testing::TestWithParam<shell::ScreenInfo>, public P
   void ShowActive(QWidget& window) {
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kHangMs));
   }
 };
 
@@ -61,10 +61,10 @@ TEST_P(CaptionType, SelfEmployedCaptionsKeepTheirWindowsCaptionType) {
     SCOPED_TRACE(claim ? "claimant" : "other party");
     ShowActive(Express());
     bool seen = false;
-    testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow& w) {
+    const auto modal = testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow& w) {
       seen = true;
       // Business income, which the self-employed adjustments are for.
-      testenv::WhenModal<business::BusinessWindow>([](business::BusinessWindow& b) {
+      const auto modal = testenv::WhenModal<business::BusinessWindow>([](business::BusinessWindow& b) {
         auto* wages = qobject_cast<QLineEdit*>(b.Control(QStringLiteral("BWages(0)")));
         ASSERT_NE(wages, nullptr);
         wages->setFocus();

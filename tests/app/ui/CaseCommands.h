@@ -183,7 +183,7 @@ struct Started : CaseFileProgram {
     Enter(w.EdSkillScore, "5");
     Click(w.CharOption[0]);
     if (*c.claimNights) {
-      testenv::WhenModal<express::Form16>([&c](express::Form16& time) {
+      const auto modal = testenv::WhenModal<express::Form16>([&c](express::Form16& time) {
         for (int child = 0; child < QByteArray(c.children).toInt(); ++child)
           Enter(time.ClaimDays[std::size_t(child)], QLatin1String(c.claimNights));
         time.close();
@@ -236,7 +236,7 @@ struct Started : CaseFileProgram {
 inline void InBusinessWindow(income::IncomeWindow& w, const std::function<void(business::BusinessWindow&)>& act) {
   Started::ShowTabOf(w, w.Business);
   bool acted = false;
-  testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow& b) {
+  const auto modal = testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow& b) {
     act(b);
     acted = true;
   });
@@ -248,7 +248,7 @@ inline void InBusinessWindow(income::IncomeWindow& w, const std::function<void(b
 // `act` works in it and leaves it.
 inline void InIncomeWindow(Started& s, bool claimant, const std::function<void(income::IncomeWindow&)>& act) {
   bool acted = false;
-  testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow& w) {
+  const auto modal = testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow& w) {
     act(w);
     acted = true;
   });

@@ -171,13 +171,14 @@ class OptionAfterModalMessage : public ::testing::TestWithParam<ModalCase>,
   // over it closes.
   void Activate() {
     options.box->window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(options.box->window()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(options.box->window(), testenv::kHangMs));
   }
 
-  // The next modal message box: its prompt kept, then a click on its button
-  // of that caption.
-  void AnswerNextMessage(const QString& button, const std::function<void(platform::ui::Box&)>& before = {}) {
-    testenv::WhenModal<platform::ui::Box>([prompts = prompts, button, before](platform::ui::Box& box) {
+  // The next modal message box of the caller's scope: its prompt kept, then a
+  // click on its button of that caption.
+  testenv::ModalAct<platform::ui::Box> AnswerNextMessage(const QString& button,
+                                                         const std::function<void(platform::ui::Box&)>& before = {}) {
+    return testenv::WhenModal<platform::ui::Box>([prompts = prompts, button, before](platform::ui::Box& box) {
       *prompts << box.Text1.toPlainText();
       if (before) before(box);
       for (platform::ui::ButtonPlus* b : {&box.Command1, &box.Command2})
@@ -212,7 +213,7 @@ TEST_P(OptionAfterModalMessage, AClickAfterAnEntryErrorSelectsTheOptionClicked) 
   for (QRadioButton* pressed : {options.second, options.first}) {
     SCOPED_TRACE(pressed->objectName().toStdString());
     Type("1,0O0");
-    AnswerNextMessage(QStringLiteral("OK"));
+    const auto answer = AnswerNextMessage(QStringLiteral("OK"));
     QTest::mousePress(pressed, Qt::LeftButton, Qt::NoModifier, Mark(pressed));  // released over the message
     Activate();
     ASSERT_EQ(prompts->size(), 1);
@@ -234,7 +235,7 @@ TEST_P(OptionAfterModalMessage, AClickAfterAnEntryErrorSelectsTheOptionClicked) 
 TEST_P(OptionAfterModalMessage, SpaceAfterAQuestionSelectsTheOptionFocused) {
   Click(options.second);
   QTest::keyPress(options.second, Qt::Key_Space);
-  AnswerNextMessage(QStringLiteral("No"), [](platform::ui::Box& box) {
+  const auto answer = AnswerNextMessage(QStringLiteral("No"), [](platform::ui::Box& box) {
     QTest::keyRelease(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Space);
   });
   QTest::mouseClick(options.asks, Qt::LeftButton);

@@ -137,12 +137,12 @@ TEST_F(PeriodCommandsTest, ARefusedEntryInAnIncomeOrBusinessWindowStopsEveryComm
       bool brought = false;
       const auto check = [&] {
         brought = true;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box->window(), testenv::kHangMs));
         EXPECT_TRUE(box->isVisible());
         EXPECT_EQ(box->window()->focusWidget(), box);
         // An amount box selects its figure after the "$ ".
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return !box->selectedText().isEmpty() && box->text().endsWith(box->selectedText()); }, 2000));
+            [&] { return !box->selectedText().isEmpty() && box->text().endsWith(box->selectedText()); }, testenv::kHangMs));
       };
       testenv::WhileModal(box->window(), check, run);
       EXPECT_TRUE(brought);

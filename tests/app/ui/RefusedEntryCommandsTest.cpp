@@ -17,6 +17,7 @@
 #include "platform/ui/Form.h"
 #include "support/ui/ProgramFixture.h"
 #include "tools/BonusRun.h"
+#include "support/Hang.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_P(RefusedEntryCommands, TheBoxSaysWhyAndTheCommandDoesNotRun) {
   ASSERT_NE(window, nullptr);
   window->show();
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, testenv::kHangMs));
   auto* box = qobject_cast<QLineEdit*>(window->Control(QString::fromLatin1(c.box)));
   auto* command = qobject_cast<QAbstractButton*>(window->Control(QString::fromLatin1(c.command)));
   ASSERT_NE(box, nullptr);

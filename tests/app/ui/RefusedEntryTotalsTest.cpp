@@ -62,7 +62,7 @@ struct RefusedEntryTotals : CaseFileProgramFixture, ::testing::WithParamInterfac
                                        std::pair{"Form14", Express().EnterPayerIncome}}) {
       if (holdsRefused && QLatin1String(GetParam().window) == QLatin1String(name))
         dialogs.AnswerMessageBox(platform::kAnswerOk);
-      testenv::WhenModal<income::IncomeWindow>([&read, name = name](income::IncomeWindow& w) {
+      const auto modal = testenv::WhenModal<income::IncomeWindow>([&read, name = name](income::IncomeWindow& w) {
         read(w, QStringLiteral("shown ") + QLatin1String(name) + QLatin1Char('.'));
         w.hide();
       });

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 #include "affidavit/datafile/AmountBoxes.h"
 #include "affidavit/datafile/ElementCaptions.h"
@@ -53,7 +54,7 @@ struct StoppedBoxShownTest : ::testing::Test, ProgramFixture {
   static void ShowActive(QWidget& window) {
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kHangMs));
   }
   // A text placed in the box by the program, as an opened file places it.
   static void Place(QLineEdit* box, const char* text) { box->setText(QString::fromLatin1(text)); }
@@ -100,7 +101,7 @@ struct StoppedBoxShownTest : ::testing::Test, ProgramFixture {
           << messages.back().prompt.toStdString();
     }
     EXPECT_TRUE(box->isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(box->window())) << box->window()->objectName().toStdString();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box->window(), testenv::kHangMs)) << box->window()->objectName().toStdString();
     EXPECT_TRUE(InViewports(box));
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(box->text(), QString::fromLatin1(text));
@@ -240,13 +241,16 @@ TEST_F(StoppedBoxShownTest, IncomeAndBusinessBoxesOfClosedWindows) {
       ExpectShown(box, "42,17O", told, place);
       window->hide();
     };
+    // A business window comes forward over its income window, which follows.
+    std::optional<testenv::ModalAct<business::BusinessWindow>> inBusiness;
+    std::optional<testenv::ModalAct<income::IncomeWindow>> inIncome;
     if (business) {
-      testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow&) {
+      inBusiness.emplace([&](business::BusinessWindow&) {
         check();
-        testenv::WhenModal<income::IncomeWindow>([](income::IncomeWindow& w) { w.hide(); });
+        inIncome.emplace([](income::IncomeWindow& w) { w.hide(); });
       });
     } else {
-      testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow&) { check(); });
+      inIncome.emplace([&](income::IncomeWindow&) { check(); });
     }
     dialogs.AnswerMessageBox(platform::kAnswerOk);
     e.MenuItem("Save")->trigger();
@@ -258,15 +262,12 @@ TEST_F(StoppedBoxShownTest, IncomeAndBusinessBoxesOfClosedWindows) {
     seen = false;
     ShowActive(e);
     dialogs.AnswerMessageBox(platform::kAnswerOk);
-    if (business) {
-      testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow& w) {
-        testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow&) { check(); });
-        QTest::mouseClick(w.Business, Qt::LeftButton);
-        w.hide();
-      });
-    } else {
-      testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow&) { check(); });
-    }
+    const auto modal = testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow& w) {
+      if (!business) return check();
+      const auto inBusiness = testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow&) { check(); });
+      QTest::mouseClick(w.Business, Qt::LeftButton);
+      w.hide();
+    });
     QTest::mouseClick(row.income == std::string_view("Form13") ? e.EnterClaimIncome : e.EnterPayerIncome,
                       Qt::LeftButton);
     EXPECT_TRUE(seen);
@@ -291,8 +292,8 @@ TEST_F(StoppedBoxShownTest, IncomeWindowClosedWhileItsBusinessWindowHoldsARefuse
   const QString named = Business("Form26").RefusedEntry().section(": ", 0, 0);
   ShowActive(e);
   bool seen = false;
-  testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow& w) {
-    testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow& b) {
+  const auto modal = testenv::WhenModal<income::IncomeWindow>([&](income::IncomeWindow& w) {
+    const auto modal = testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow& b) {
       seen = true;
       ExpectShown(box, "42,17O", 1, named);
       Place(box, "$ 2,500");

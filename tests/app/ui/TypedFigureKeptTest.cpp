@@ -38,6 +38,7 @@
 #include "platform/Fonts.h"
 #include "platform/ui/Form.h"
 #include "tools/ui/Form23.h"
+#include "support/Hang.h"
 
 namespace {
 
@@ -221,9 +222,9 @@ TEST_F(ShareBoxKeys, ChangeNoNights) {
 void ChooseWithMouse(platform::ui::Form& window, QMenu* menu, QAction* item) {
   QMenuBar* bar = window.MenuBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, testenv::kHangMs));
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-  EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, testenv::kHangMs));
 }
 
 // `text` typed where the focus is, which must be `box`, then Tab.
@@ -274,7 +275,7 @@ TEST_P(TypedAfterCommand, ReplacesTheFigure) {
     QTest::qWait(50);
     if (box->window()->isActiveWindow()) return;
     box->window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box->window(), testenv::kHangMs));
   };
   const auto typeAfterCommand = [&](QLineEdit* box, const std::function<void()>& command) {
     inFront(box);
@@ -302,7 +303,7 @@ TEST_P(TypedAfterCommand, ReplacesTheFigure) {
       EXPECT_EQ(w.Box("Total")->text().toStdString(), row.kept);
     } else {
       typeAfterCommand(BoxOf(w, row.place), [&] {
-        testenv::WhenModal<tools::ui::Form23>([](tools::ui::Form23& impute) {
+        const auto modal = testenv::WhenModal<tools::ui::Form23>([](tools::ui::Form23& impute) {
           QTest::mouseClick(impute.MedianImpute, Qt::LeftButton, {}, QPoint(6, impute.MedianImpute->height() / 2));
           impute.close();
         });
@@ -364,7 +365,7 @@ TEST_F(TypedAfterCommand, TypedAsTheWindowFirstOpens) {
   InIncomeWindow(s, true, [](income::IncomeWindow& w) {
     InBusinessWindow(w, [](business::BusinessWindow& b) {
       QLineEdit* box = b.AWages[0];
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&b));
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&b, testenv::kHangMs));
       EXPECT_EQ(box->text(), "$ 31,001.50");
       TypeWhereTheFocusIs(box, "100");
       EXPECT_EQ(box->text(), "$ 100.00");

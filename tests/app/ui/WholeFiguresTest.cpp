@@ -40,6 +40,7 @@
 #include "results/ui/Form5.h"
 #include "results/ui/PictureBox.h"
 #include "support/TestEnvironment.h"
+#include "support/Hang.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ struct WholeFigures : ProgramFixture {
     if (&window == &Frame()) window.resize(int(screen_.widthPx), int(screen_.heightPx));
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kHangMs));
   }
   // `text` (the largest amount) typed into every amount box of the window the
   // user can type in (every page of its tabs), the focus then put on `rest`.

@@ -31,9 +31,9 @@ TEST_P(BusinessFirstEntryTest, TheFirstFigureTypedIsKept) {
   express->show();
   QTest::mouseClick(express->ClaimFiling[1], Qt::LeftButton);  // single
   QString shown;
-  testenv::WhenModal<income::IncomeWindow>([&shown](income::IncomeWindow& income) {
-    testenv::WhenModal<business::BusinessWindow>([&shown](business::BusinessWindow& business) {
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&business));
+  const auto modal = testenv::WhenModal<income::IncomeWindow>([&shown](income::IncomeWindow& income) {
+    const auto modal = testenv::WhenModal<business::BusinessWindow>([&shown](business::BusinessWindow& business) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&business, testenv::kHangMs));
       business::AmountBox* first = business.AWages[0];
       QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
       QTest::keyClicks(first, QStringLiteral("12000"));

@@ -70,7 +70,7 @@ struct BusinessWindowFixture : ::testing::Test {
   void ShowActive() {
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, testenv::kHangMs));
   }
 
   // Enters a box as the user does and types into it.
@@ -519,7 +519,7 @@ TEST_F(BusinessWindowFixture, ExitAndTheCloseBoxLeaveTheSameState) {
 }
 
 TEST_F(BusinessWindowFixture, ShowModalReturnsWhenTheWindowHides) {
-  testenv::WhenModal<Form26>([this](Form26& shown) {
+  const auto modal = testenv::WhenModal<Form26>([this](Form26& shown) {
     EXPECT_EQ(&shown, &form);
     shown.ExitOut_Click();
   });
@@ -536,7 +536,7 @@ TEST_F(BusinessWindowFixture, HelpShowsTheTextAndActivatesTheWindowAgain) {
   QString text;
   double size = 0;
   QString caption;
-  testenv::WhenModal<business::FormBus>([&](business::FormBus& help) {
+  const auto modal = testenv::WhenModal<business::FormBus>([&](business::FormBus& help) {
     EXPECT_EQ(form.HelpWindow(), &help);
     EXPECT_TRUE(registry.IsFormLoaded("FormBus"));
     caption = help.windowTitle();

@@ -90,7 +90,7 @@ TEST_F(CalculatorWindowsTest, FinancialCalculatorTypedEntriesGiveTheAnswer) {
 // key: what the person types next goes into that box.
 TEST_F(CalculatorWindowsTest, FinancialCalculatorModeChosenByClickOrArrowPutsTheFocusInItsFirstBox) {
   auto& w = Open<FormFin>("FormFin");
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w, testenv::kHangMs));
   QTest::mouseClick(w.Option[0], Qt::LeftButton, {}, QPoint(6, w.Option[0]->height() / 2));
   ASSERT_EQ(w.FinCalcMode, 1);
   EXPECT_EQ(w.focusWidget(), w.Text[0]);
@@ -306,13 +306,13 @@ TEST_F(CalculatorWindowsTest, ScrollAreaReachesEveryRow) {
 
 TEST_F(CalculatorWindowsTest, HelpWindowsOpenModalAndTheRatesPageOpens) {
   auto& w = Open<Form72t>("Form72t");
-  testenv::WhenModal<Form72tA>([](Form72tA& help) {
+  const auto modal = testenv::WhenModal<Form72tA>([](Form72tA& help) {
     EXPECT_TRUE(help.PlainText().startsWith("IRAs and 72(t) Early Withdrawals"));
     EXPECT_EQ(help.windowTitle(), "About 72t Methods");
     help.close();
   });
   w.About->click();
-  testenv::WhenModal<Form72tB>([](Form72tB& help) {
+  const auto rates = testenv::WhenModal<Form72tB>([](Form72tB& help) {
     EXPECT_TRUE(help.PlainText().startsWith("Interest Rates Used to Calculate 72(t) IRA Withdrawals"));
     EXPECT_TRUE(help.PlainText().contains(kIrsRatesAddress));
     help.IRSWeb->click();

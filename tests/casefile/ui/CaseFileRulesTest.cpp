@@ -402,8 +402,8 @@ TEST_F(CaseFileRulesTest, ABoxTheCaseDoesNotUseKeepsItsEntryAndStopsNothing) {
   // The party's income window opened with its Express screen button, as the
   // filing status lays it out, with its business window; `wages` typed.
   const auto enterIncome = [&](ButtonPlusPtr button, const char* wages) {
-    testenv::WhenModal<IncomeWindow>([wages](IncomeWindow& w) {
-      testenv::WhenModal<business::BusinessWindow>([](business::BusinessWindow& b) { b.close(); });
+    const auto modal = testenv::WhenModal<IncomeWindow>([wages](IncomeWindow& w) {
+      const auto modal = testenv::WhenModal<business::BusinessWindow>([](business::BusinessWindow& b) { b.close(); });
       QTest::mouseClick(w.Business, Qt::LeftButton);
       QLineEdit* earned = w.Box("Earned");
       QTest::mouseClick(earned, Qt::LeftButton);

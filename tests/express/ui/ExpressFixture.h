@@ -82,7 +82,7 @@ struct ExpressFixture : ProgramFixture {
     Type(w.ClaimSpecial, "$35");
     Type(w.CurrentMaintTransfer, "$800");
     w.OptionTaxedToPayee->setChecked(true);
-    testenv::WhenModal<express::Form16>([](express::Form16& time) {
+    const auto modal = testenv::WhenModal<express::Form16>([](express::Form16& time) {
       Type(time.ClaimDays[0], "146");
       Type(time.PercentOfTimeValue[1], ".45");
       time.close();

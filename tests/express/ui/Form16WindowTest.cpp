@@ -24,7 +24,7 @@ TEST(Form16Window, SharedParentingTimeTypedChildByChild) {
   run.ChooseShared("3");
 
   run.dialogs.AnswerMessageBox(platform::kAnswerOk);
-  testenv::WhenModal<express::Form16>([&](express::Form16& f) {
+  const auto modal = testenv::WhenModal<express::Form16>([&](express::Form16& f) {
     EXPECT_EQ(f.ShareFrame[0]->title(), "Youngest Child");
     EXPECT_EQ(f.ShareFrame[2]->title(), "Oldest Child");
     EXPECT_FALSE(f.ShareFrame[3]->isVisibleTo(&f));
@@ -67,7 +67,7 @@ TEST(Form16Window, SharedParentingTimeTypedChildByChild) {
 
   // Opened again: the typed values are still there; the copy command gives
   // every child the youngest child's nights.
-  testenv::WhenModal<express::Form16>([&](express::Form16& f) {
+  const auto again = testenv::WhenModal<express::Form16>([&](express::Form16& f) {
     EXPECT_EQ(f.PayerDays[1]->text(), "73.0");
     QTest::mouseClick(f.CopyTime, Qt::LeftButton);
     EXPECT_EQ(f.ClaimDays[2]->text(), "146.0");
@@ -86,7 +86,7 @@ TEST(Form16Window, TabKeepsTheFigureJustTyped) {
   ExpressFixture run;
   express::Form1& w = run.express;
   run.ChooseShared("1");
-  testenv::WhenModal<express::Form16>([&](express::Form16& f) {
+  const auto modal = testenv::WhenModal<express::Form16>([&](express::Form16& f) {
     ExpressFixture::Type(f.ClaimDays[0], "182.6");
     ExpressFixture::PressTab(&f);
     EXPECT_NE(f.focusWidget(), f.ClaimDays[0]);
@@ -116,7 +116,7 @@ TEST(Form16Window, EscapeClosesItAsItsTitleBarDoes) {
   ExpressFixture run;
   express::Form1& w = run.express;
   run.ChooseShared("1");
-  testenv::WhenModal<express::Form16>([](express::Form16& f) {
+  const auto modal = testenv::WhenModal<express::Form16>([](express::Form16& f) {
     ExpressFixture::Type(f.ClaimDays[0], "200");
     QTest::keyClick(f.ClaimDays[0], Qt::Key_Escape);
   });
@@ -165,7 +165,7 @@ TEST(Form16Window, FittedAtStartUpAndShownAtItsWidth) {
   w.show();
   ExpressFixture::Type(w.NumChild, "1");
   ExpressFixture::Type(w.MinChild, "1");
-  testenv::WhenModal<express::Form16>([](express::Form16& f) {
+  const auto modal = testenv::WhenModal<express::Form16>([](express::Form16& f) {
     EXPECT_EQ(f.windowState(), Qt::WindowNoState);
     EXPECT_EQ(f.width(), qRound(express::Form16::kDesignWidth * 1.28 / 15));
     EXPECT_EQ(f.height(), qRound(express::Form16::kDesignHeight * 1.28 / 15) + f.MenuBar()->sizeHint().height());

@@ -24,7 +24,7 @@ TEST_P(TimeSharingKeys, AKeyInABoxConvertsNothing) {
   express::Form1& w = run.express;
   run.ChooseShared("3");
   // Three children's nights: 146, 292 and 200, on average 212.67.
-  testenv::WhenModal<express::Form16>([](express::Form16& f) {
+  const auto modal = testenv::WhenModal<express::Form16>([](express::Form16& f) {
     ExpressFixture::Type(f.ClaimDays[0], "146");
     ExpressFixture::Type(f.ClaimDays[1], "292");
     ExpressFixture::Type(f.ClaimDays[2], "200");

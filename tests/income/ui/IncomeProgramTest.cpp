@@ -47,7 +47,7 @@ TEST_F(IncomeProgramTest, TheIncomeButtonOpensTheWindowAndTheTotalComesBack) {
   Form1& express = Express();
   express.MonthlyData->setChecked(true);
   express.ClaimFiling[3]->setChecked(true);  // married filing jointly
-  testenv::WhenModal<IncomeWindow>([](IncomeWindow& w) {
+  const auto modal = testenv::WhenModal<IncomeWindow>([](IncomeWindow& w) {
     EXPECT_EQ(w.Name(), "Form13");
     EXPECT_FALSE(w.Box("Earned1")->isHidden());
     EXPECT_EQ(w.IncomeEntryPeriod(), income::IncomePeriod::Monthly);

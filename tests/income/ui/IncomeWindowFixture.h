@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QDropEvent>
@@ -52,13 +51,15 @@ inline void Type(QLineEdit* box, const char* text) {
   KeyClicks(box, text);
 }
 
-// Shows the window and waits until it is active, so that focus moves.
+// Shows the window and lets the window system activate it, so that focus
+// moves. The offscreen platform activates a window through the event queue,
+// so a few turns of the event loop bring the activation, however slow the
+// machine, and no clock is read; a window that the program leaves inactive
+// is left so, for the test to judge.
 inline void ShowActiveWindow(QWidget& w) {
   w.show();
   w.activateWindow();
-  QElapsedTimer timer;
-  timer.start();
-  while (!w.isActiveWindow() && timer.elapsed() < 2000) QCoreApplication::processEvents();
+  for (int turn = 0; turn < 10 && !w.isActiveWindow(); ++turn) QCoreApplication::processEvents();
 }
 
 // The Express screen as the income windows see it.

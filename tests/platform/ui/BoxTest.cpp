@@ -151,7 +151,7 @@ TEST_F(BoxTest, FitterRunsFirstAndTheSizingUsesItsGeometry) {
     ui::SetWidth(&box.Picture1, ui::Width(&box.Picture1) * 2);
   });
   float lines = 0;
-  testenv::WhenModal<Box>([&](Box& box) {
+  const auto modal = testenv::WhenModal<Box>([&](Box& box) {
     lines = box.PromptLineCount;
     EXPECT_EQ(lines, std::floor(promptWidth(box, kLongPrompt) / 658) + 2);
     QTest::mouseClick(&box.Command1, Qt::LeftButton);
@@ -185,7 +185,7 @@ TEST_F(BoxTest, AnswersByButtonByKeyAndByClosing) {
   };
   ui::QtDialogs dialogs;
   for (const auto& c : cases) {
-    testenv::WhenModal<Box>([&](Box& box) {
+    const auto modal = testenv::WhenModal<Box>([&](Box& box) {
       EXPECT_EQ(box.windowTitle(), "Question") << c.rule;
       EXPECT_EQ(box.focusWidget(), &box.Command1) << c.rule;  // the default button
       // Keys go where the user's keys go: to the control with the focus.
@@ -222,20 +222,19 @@ TEST_F(BoxTest, OpensCentredOnTheActiveWindowOrElseOnTheScreen) {
   window.setGeometry(240, 130, 400, 300);
   window.show();
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kHangMs));
   QPointF box = {}, over = centreOf(window.frameGeometry());
-  testenv::WhenModal<Box>([&](Box& b) {
+  const auto modal = testenv::WhenModal<Box>([&](Box& b) {
     box = centreOf(b.frameGeometry());
     QTest::mouseClick(&b.Command1, Qt::LeftButton);
   });
   dialogs.ShowMessageBox("Please Enter Claimant's Tax Filing Status", kBoxExclamation, "Entry Error");
   EXPECT_TRUE(near(box, over)) << box.x() << "," << box.y() << " over " << over.x() << "," << over.y();
   window.hide();
-  for (int i = 0; i < 100 && QApplication::activeWindow(); ++i) QTest::qWait(10);
-  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeWindow(); }, testenv::kHangMs));
 
   const QPointF screen = centreOf(QGuiApplication::primaryScreen()->availableGeometry());
-  testenv::WhenModal<Box>([&](Box& b) {
+  const auto onScreen = testenv::WhenModal<Box>([&](Box& b) {
     box = centreOf(b.frameGeometry());
     QTest::mouseClick(&b.Command1, Qt::LeftButton);
   });

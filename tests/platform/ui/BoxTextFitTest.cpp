@@ -10,6 +10,7 @@
 #include "platform/ui/BoxTextFit.h"
 #include "platform/ui/Form.h"
 #include "support/ui/Layout.h"
+#include "support/Hang.h"
 
 using namespace platform::ui;
 
@@ -24,7 +25,7 @@ struct BoxTextFitTest : ::testing::Test {
     for (QLineEdit* box : {first, second}) SetFontSize(box, 9.75);
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kHangMs));
     second->setFocus();
   }
   Form window{QStringLiteral("FormTest")};

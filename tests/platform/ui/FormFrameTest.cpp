@@ -40,7 +40,7 @@ TEST_F(FormFrameTest, AWindowsWidthAndHeightCountItsFrame) {
   // Shown, the window takes up the frame the platform reports (if any) and
   // keeps its outer size: 800 x 600.
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kHangMs));
   const QMargins frame = window.FrameMargins();
   EXPECT_EQ(window.geometry().marginsAdded(frame).size(), QSize(800, 600));
   EXPECT_EQ(Width(&window), 12000);
@@ -74,7 +74,7 @@ TEST_F(FormFrameTest, AWindowDesignedByItsClientAreaHasTheFrameOnTop) {
   EXPECT_EQ(window.size(), QSize(785, 497));  // the whole design client area
   EXPECT_EQ(window.FrameMargins(), kFrame);   // with the frame outside it
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kHangMs));
   EXPECT_EQ(window.size(), QSize(785, 497));
   window.resize(500, 400);
   QCoreApplication::processEvents();
@@ -105,7 +105,7 @@ TEST_F(FormFrameTest, AWindowOpensInsideTheWorkAreaWithItsTitleBarInView) {
     Form window(QStringLiteral("Form7"));
     Place(&window, c.left, c.top, c.width, c.height);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, testenv::kHangMs));
     const QRect outer = window.geometry().marginsAdded(window.FrameMargins());
     EXPECT_EQ(outer.top(), c.cornerY);
     if (outer.width() <= area.width()) EXPECT_TRUE(area.contains(outer)) << outer.left() << "," << outer.right();
@@ -118,7 +118,7 @@ TEST_F(FormFrameTest, AWindowOpensInsideTheWorkAreaWithItsTitleBarInView) {
 // others keeps Escape for its fields.
 TEST_F(FormFrameTest, EscapeClosesAModalWindow) {
   Form modal(QStringLiteral("Form16"));
-  testenv::WhenModal<Form>([](Form& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+  const auto escape = testenv::WhenModal<Form>([](Form& w) { QTest::keyClick(&w, Qt::Key_Escape); });
   modal.ShowModal();
   EXPECT_FALSE(modal.isVisible());
 

@@ -112,7 +112,7 @@ TEST(QtDialogs, StandardMessageRunsTheHelpOnlyWhenAskedFor) {
   ui::QtDialogs dialogs;
   int helped = 0;
   for (const auto button : {QMessageBox::Help, QMessageBox::Ok}) {
-    testenv::WhenModal<QMessageBox>([&](QMessageBox& box) {
+    const auto modal = testenv::WhenModal<QMessageBox>([&](QMessageBox& box) {
       EXPECT_EQ(box.windowTitle(), "Your Tahoma Font Is Missing");
       EXPECT_EQ(box.text(), "The Tahoma font is not installed on this computer.");
       EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
@@ -129,7 +129,7 @@ TEST(QtDialogs, StandardMessageRunsTheHelpOnlyWhenAskedFor) {
 TEST(QtDialogs, SaveDialogProposesTheNameAndAddsTheExtension) {
   ui::QtDialogs dialogs;
   const QString folder = testenv::scratchFolder();
-  testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
+  const auto modal = testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Save Case");
     EXPECT_EQ(d.nameFilters(), QStringList{"Kelvane_2026 Files (*.PVX)"});
     EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir(folder).canonicalPath());
@@ -146,7 +146,7 @@ TEST(QtDialogs, SaveDialogProposesTheNameAndAddsTheExtension) {
 
 TEST(QtDialogs, CancelledOpenDialogGivesNoFile) {
   ui::QtDialogs dialogs;
-  testenv::WhenModal<QFileDialog>([](QFileDialog& d) {
+  const auto modal = testenv::WhenModal<QFileDialog>([](QFileDialog& d) {
     EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
     d.reject();
   });
@@ -160,7 +160,7 @@ TEST(QtDialogs, FolderPickerStartsAtTheRootAndGivesThePathWithoutTrailingSeparat
   ui::QtDialogs dialogs;
   const QString cases = testenv::scratchFolder() + "/Cases";
   ASSERT_TRUE(QDir().mkpath(cases));
-  testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
+  const auto modal = testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Click On The Folder To Set As Default For Your Data Saves");
     EXPECT_EQ(d.directory().absolutePath(), QDir::rootPath());
     d.setDirectory(cases);
@@ -168,26 +168,26 @@ TEST(QtDialogs, FolderPickerStartsAtTheRootAndGivesThePathWithoutTrailingSeparat
   });
   EXPECT_EQ(dialogs.BrowseForFolder("Click On The Folder To Set As Default For Your Data Saves"),
             QDir::cleanPath(cases));
-  testenv::WhenModal<QFileDialog>([](QFileDialog& d) { d.reject(); });
+  const auto cancel = testenv::WhenModal<QFileDialog>([](QFileDialog& d) { d.reject(); });
   EXPECT_EQ(dialogs.BrowseForFolder("Pick"), "");
 }
 
 TEST(QtDialogs, ColourDialogStartsFromAndReturnsStoredColourValues) {
   ui::QtDialogs dialogs;
-  testenv::WhenModal<QColorDialog>([](QColorDialog& d) {
+  const auto modal = testenv::WhenModal<QColorDialog>([](QColorDialog& d) {
     EXPECT_EQ(d.currentColor(), ColorFromValue(8421504u));
     d.setCurrentColor(QColor(237, 233, 216));
     static_cast<QDialog&>(d).accept();
   });
   EXPECT_EQ(dialogs.ShowColorDialog(8421504u), 14215661u);
-  testenv::WhenModal<QColorDialog>([](QColorDialog& d) { d.reject(); });
+  const auto cancel = testenv::WhenModal<QColorDialog>([](QColorDialog& d) { d.reject(); });
   EXPECT_EQ(dialogs.ShowColorDialog(0), std::nullopt);
 }
 
 TEST(QtDialogs, FontDialogKeepsTheSizeWithinLimits) {
   ASSERT_TRUE(RegisterTahomaIfMissing());
   ui::QtDialogs dialogs;
-  testenv::WhenModal<QFontDialog>([](QFontDialog& d) {
+  const auto modal = testenv::WhenModal<QFontDialog>([](QFontDialog& d) {
     EXPECT_EQ(d.currentFont().family(), "Tahoma");
     QFont f("Tahoma");
     f.setPointSizeF(14);
@@ -200,14 +200,14 @@ TEST(QtDialogs, FontDialogKeepsTheSizeWithinLimits) {
   EXPECT_EQ(chosen->face, "Tahoma");
   EXPECT_EQ(chosen->size, 10.0f);
   EXPECT_TRUE(chosen->bold);
-  testenv::WhenModal<QFontDialog>([](QFontDialog& d) { d.reject(); });
+  const auto cancel = testenv::WhenModal<QFontDialog>([](QFontDialog& d) { d.reject(); });
   EXPECT_EQ(dialogs.ShowFontDialog({}), std::nullopt);
 }
 
 TEST(QtDialogs, FaceOnlyFontDialogOffersFacesAtItsOneSize) {
   ASSERT_TRUE(RegisterTahomaIfMissing());
   ui::QtDialogs dialogs;
-  testenv::WhenModal<QDialog>([](QDialog& d) {
+  const auto modal = testenv::WhenModal<QDialog>([](QDialog& d) {
     auto* faces = d.findChild<QFontComboBox*>();
     ASSERT_NE(faces, nullptr);
     EXPECT_EQ(faces->currentFont().family(), "Tahoma");
@@ -221,7 +221,7 @@ TEST(QtDialogs, FaceOnlyFontDialogOffersFacesAtItsOneSize) {
   EXPECT_EQ(chosen->face, "DejaVu Sans");
   EXPECT_EQ(chosen->size, 9.0f);
   EXPECT_FALSE(chosen->bold);
-  testenv::WhenModal<QDialog>([](QDialog& d) { d.reject(); });
+  const auto cancel = testenv::WhenModal<QDialog>([](QDialog& d) { d.reject(); });
   EXPECT_EQ(dialogs.ShowFontDialog(FaceOnlyFontRequest("Tahoma", 10)), std::nullopt);
 }
 
@@ -231,7 +231,7 @@ TEST(QtDialogs, PrintDialogOffersTheAskedPagesAndAPdfFileWithoutAPrinter) {
   ASSERT_FALSE(PrinterAvailable());
   ui::QtDialogs dialogs;
   const QString pdf = testenv::scratchFolder() + "/Printed.pdf";
-  testenv::WhenModal<QPrintDialog>([&](QPrintDialog& d) {
+  const auto modal = testenv::WhenModal<QPrintDialog>([&](QPrintDialog& d) {
     EXPECT_EQ(d.minPage(), 1);
     EXPECT_EQ(d.maxPage(), 1);
     EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintSelection));
@@ -253,7 +253,7 @@ TEST(QtDialogs, PrintDialogOffersTheAskedPagesAndAPdfFileWithoutAPrinter) {
   EXPECT_EQ(dialogs.CurrentPrinterName(), "");
   PrintRequest noFile;
   noFile.noPrintToFile = true;
-  testenv::WhenModal<QPrintDialog>([](QPrintDialog& d) {
+  const auto again = testenv::WhenModal<QPrintDialog>([](QPrintDialog& d) {
     EXPECT_FALSE(d.testOption(QAbstractPrintDialog::PrintToFile));
     d.reject();
   });
@@ -288,7 +288,7 @@ TEST(QtDialogs, EveryFileDialogTypesAFileByItsNameWithoutReadingIt) {
     ui::QtDialogs shown;
     QStringList listed;
     int typeColumn = 0, longestType = 0;
-    testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
+    const auto modal = testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
       listed = files.ListedIn(d);
       if (auto* details = d.findChild<QTreeView*>("treeView")) {
         typeColumn = details->header()->sectionSize(2);
@@ -314,7 +314,7 @@ TEST(QtDialogs, PrintToFileListsFilesByTheirNames) {
   ui::QtDialogs dialogs;
   QStringList completed, browsed;
   QString chosen;
-  testenv::WhenModal<QPrintDialog>([&](QPrintDialog& d) {
+  const auto modal = testenv::WhenModal<QPrintDialog>([&](QPrintDialog& d) {
     auto* file = d.findChild<QLineEdit*>("filename");
     ASSERT_NE(file, nullptr);
     ASSERT_NE(file->completer(), nullptr);
@@ -322,7 +322,7 @@ TEST(QtDialogs, PrintToFileListsFilesByTheirNames) {
     file->selectAll();
     QTest::keyClicks(file, files.Path(0));
     completed = files.ListedIn(qobject_cast<QFileSystemModel*>(file->completer()->model()));
-    testenv::WhenModal<QFileDialog>([&](QFileDialog& browse) {
+    const auto modal = testenv::WhenModal<QFileDialog>([&](QFileDialog& browse) {
       browsed = files.ListedIn(browse);
       browse.selectFile(files.Path(1));
       static_cast<QDialog&>(browse).accept();

@@ -291,7 +291,8 @@ TEST_F(ChildSupportResultTest, NoSecondScreenImageStartsDuringTheWait) {
   RunFromExpressScreen();
   bool asked = false;
   screenimage::ui::Form6* second = nullptr;
-  QTimer::singleShot(50, [&] {
+  const QObject scope;  // the timer goes with the test
+  QTimer::singleShot(50, &scope, [&] {
     asked = true;
     second = screenimage::ui::TakeScreenImage(program, *form, 5, {});
   });

@@ -197,7 +197,7 @@ TEST_F(PreviewTest, FindFramesEachMatchAndStartsOverAfterAMiss) {
 TEST_F(PreviewTest, FindWindowIsModalOverThePreviewAndGoesWithItsExit) {
   FormVS* vs = OpenPreview("CS");
   bool framed = false;
-  testenv::WhenModal<FormFind>([&](FormFind& find) {
+  const auto modal = testenv::WhenModal<FormFind>([&](FormFind& find) {
     find.txtFind->setText("worksheet");
     find.btnFind_Click(0);
     framed = vs->VS->Overlay(2).size() == 1;

@@ -53,7 +53,7 @@ TEST_F(ShellDialogsTest, HelpWindowsOpenAtTheTopInTheScreensSize) {
 }
 
 TEST_F(ShellDialogsTest, ScalingDialogIsModalAndReturnsWhenClosed) {
-  testenv::WhenModal<shell::FormScaling>([](shell::FormScaling& dialog) {
+  const auto modal = testenv::WhenModal<shell::FormScaling>([](shell::FormScaling& dialog) {
     EXPECT_EQ(dialog.Adjustment->text(), "1");
     dialog.Adjustment->setText("0.7");
     dialog.ApplyScaling_Click();
@@ -65,7 +65,7 @@ TEST_F(ShellDialogsTest, ScalingDialogIsModalAndReturnsWhenClosed) {
 }
 
 TEST_F(ShellDialogsTest, ColourPickerIsModalAndReturnsOnUse) {
-  testenv::WhenModal<shell::Form20>([](shell::Form20& picker) {
+  const auto modal = testenv::WhenModal<shell::Form20>([](shell::Form20& picker) {
     picker.Option3_Click();
     picker.Button4_Click();
   });

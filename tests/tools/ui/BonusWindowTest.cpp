@@ -66,7 +66,7 @@ struct BonusWindowTest : ::testing::Test, ProgramFixture {
 TEST_F(BonusWindowTest, ChildSupportRunShowsTheShareAndTheReportPrintsItAfterReopening) {
   program.Case.Income.Payer.YrEarned = 100000;
   dialogs.AnswerMessageBox(platform::kAnswerOk);
-  testenv::WhenModal<BonusWindow>([this](BonusWindow& w) {
+  const auto modal = testenv::WhenModal<BonusWindow>([this](BonusWindow& w) {
     EXPECT_EQ(w.Name(), "FormBonusCS");
     w.Text2->setText("abc");
     w.ButtonPlus1->click();
@@ -86,7 +86,7 @@ TEST_F(BonusWindowTest, ChildSupportRunShowsTheShareAndTheReportPrintsItAfterReo
   DeleteClosed();
 
   // Opened again: empty boxes, and the report prints the last run.
-  testenv::WhenModal<BonusWindow>([this](BonusWindow& w) {
+  const auto again = testenv::WhenModal<BonusWindow>([this](BonusWindow& w) {
     EXPECT_TRUE(w.Text1->text().isEmpty());
     KeepPages(w);
     dialogs.AnswerPrintDialog(std::nullopt);  // Cancel prints nothing
@@ -106,9 +106,9 @@ TEST_F(BonusWindowTest, ChildSupportRunShowsTheShareAndTheReportPrintsItAfterReo
 }
 
 TEST_F(BonusWindowTest, AboutOpensTheHelpWindow) {
-  testenv::WhenModal<BonusWindow>([](BonusWindow& w) {
+  const auto modal = testenv::WhenModal<BonusWindow>([](BonusWindow& w) {
     EXPECT_EQ(w.Name(), "FormBonusAlm");
-    testenv::WhenModal<Form19>([](Form19& help) {
+    const auto modal = testenv::WhenModal<Form19>([](Form19& help) {
       EXPECT_EQ(help.windowTitle(), "About Bonus Calculator");
       EXPECT_TRUE(help.PlainText().startsWith("Variable Bonus Income: Child Support and Alimony"));
       help.close();
@@ -132,7 +132,7 @@ TEST_F(BonusWindowTest, ABonusPastTheAmountLimitIsRefusedAndNothingRuns) {
     BonusServices services = Services();
     services.computeChildSupport = [&ran](bool) { ran = true; };
     services.computeAlimony = [&ran](bool) { ran = true; };
-    testenv::WhenModal<BonusWindow>([](BonusWindow& w) {
+    const auto modal = testenv::WhenModal<BonusWindow>([](BonusWindow& w) {
       w.Text2->setFocus();
       QTest::keyClicks(w.Text2, "2e12");  // the last key would pass the limit
       EXPECT_EQ(w.Text2->text().toStdString(), "2e1");
@@ -191,7 +191,7 @@ TEST_F(BonusWindowTest, TheWagesBoxTakesTheWagesAndBonusSummedToTheCent) {
     childSupport = QStringLiteral("$700.00");
     if (!r.summed) dialogs.AnswerMessageBox(platform::kAnswerOk);
     QString share;
-    testenv::WhenModal<BonusWindow>([&](BonusWindow& w) {
+    const auto modal = testenv::WhenModal<BonusWindow>([&](BonusWindow& w) {
       w.Text2->setFocus();
       QTest::keyClicks(w.Text2, QLatin1String(r.bonus));
       QTest::mouseClick(w.ButtonPlus1, Qt::LeftButton);

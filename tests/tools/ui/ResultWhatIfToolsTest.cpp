@@ -147,7 +147,7 @@ TEST(ResultWhatIfTools, ChildSupportBonusRunGivesTheShareAndPutsTheCaseBack) {
   const RunCase::Snapshot before = run.Take();
   QString share;
   QStringList lines;
-  testenv::WhenModal<tools::ui::BonusWindow>([&](tools::ui::BonusWindow& w) {
+  const auto modal = testenv::WhenModal<tools::ui::BonusWindow>([&](tools::ui::BonusWindow& w) {
     EXPECT_EQ(w.Name(), "FormBonusCS");
     w.Text2->setText("$24,000");
     w.ButtonPlus1->click();
@@ -178,7 +178,7 @@ TEST(ResultWhatIfTools, AlimonyBonusRunUsesTheProgramsAlimonyCalculation) {
   ASSERT_GT(award, 0) << run.Failures();
   const QString earned = run.Window(Party::Payer).Box("Earned")->text();
   QString share;
-  testenv::WhenModal<tools::ui::BonusWindow>([&](tools::ui::BonusWindow& w) {
+  const auto modal = testenv::WhenModal<tools::ui::BonusWindow>([&](tools::ui::BonusWindow& w) {
     EXPECT_EQ(w.Name(), "FormBonusAlm");
     w.Text2->setText("24000");
     w.ButtonPlus1->click();
@@ -226,7 +226,7 @@ TEST(ResultWhatIfTools, OpeningACaseDropsTheBonusFiguresOfTheOldOne) {
   ASSERT_NE(run.form, nullptr);
   const auto report = [&run] {
     QStringList texts;
-    testenv::WhenModal<tools::ui::BonusWindow>([&](tools::ui::BonusWindow& w) {
+    const auto modal = testenv::WhenModal<tools::ui::BonusWindow>([&](tools::ui::BonusWindow& w) {
       w.Printer.setupFor = [](const platform::PrinterChoice&) { return platform::PrinterSetup{}; };
       w.Printer.print = [&](const platform::Document& doc, const platform::PrinterChoice&) {
         for (const platform::TextRun* r : doc.pages.at(0).textRuns()) texts << r->text;
@@ -240,7 +240,7 @@ TEST(ResultWhatIfTools, OpeningACaseDropsTheBonusFiguresOfTheOldOne) {
     return texts;
   };
   const QString share = QStringLiteral("PerCent Of Yearly Bonus To Transfer As Child Support To Claimant = ");
-  testenv::WhenModal<tools::ui::BonusWindow>([](tools::ui::BonusWindow& w) {
+  const auto modal = testenv::WhenModal<tools::ui::BonusWindow>([](tools::ui::BonusWindow& w) {
     QTest::keyClicks(w.Text2, "$24,000");
     QTest::mouseClick(w.ButtonPlus1, Qt::LeftButton);
     w.close();

@@ -85,7 +85,7 @@ TEST_F(ToolWindowsTest, EstimatorCountsTheScheduleAndKeepsItsEntriesWhileLoaded)
 
 TEST_F(ToolWindowsTest, MedianImputationStoresTheYearlyMedianForTheOtherParty) {
   auto& income = IncomeWindow<income::Form14>("Form14", casevars::Party::Payer, 5000);
-  testenv::WhenModal<Form23>([this](Form23& w) {
+  const auto modal = testenv::WhenModal<Form23>([this](Form23& w) {
     EXPECT_EQ(w.windowTitle(), "IMPUTE OTHER PARTY'S INCOME");
     EXPECT_EQ(w.GrossMedianYr->text(), "$25,090");
     EXPECT_EQ(w.GrossMedian->text(), "$2,091");
@@ -107,7 +107,7 @@ TEST_F(ToolWindowsTest, MedianImputationStoresTheYearlyMedianForTheOtherParty) {
 TEST_F(ToolWindowsTest, MinimumWageImputationStoresTheMonthlyWageUnrounded) {
   auto& income = IncomeWindow<income::Form13>("Form13", casevars::Party::Claim, 0);
   double stored = 0;
-  testenv::WhenModal<Form23>([&](Form23& w) {
+  const auto modal = testenv::WhenModal<Form23>([&](Form23& w) {
     EXPECT_EQ(w.windowTitle(), "IMPUTE CLAIMANT'S INCOME");
     w.WageImpute->click();
     w.WageCombo->setCurrentText("WA-Tukwila");
@@ -128,7 +128,7 @@ TEST_F(ToolWindowsTest, MinimumWageImputationStoresTheMonthlyWageUnrounded) {
 // also after a state was chosen under the wage option.
 TEST_F(ToolWindowsTest, DoNotImputeLeavesTheEarnedWagesAlone) {
   auto& income = IncomeWindow<income::Form13>("Form13", casevars::Party::Claim, 48000);
-  testenv::WhenModal<Form23>([](Form23& w) {
+  const auto modal = testenv::WhenModal<Form23>([](Form23& w) {
     w.WageImpute->click();
     w.Option2->click();
     w.DoNotImpute->click();
@@ -149,7 +149,7 @@ TEST_F(ToolWindowsTest, DoNotImputeLeavesTheEarnedWagesAlone) {
 TEST_F(ToolWindowsTest, AnImputationTheWindowCannotTakeStoresNothing) {
   auto& income = IncomeWindow<income::Form13>("Form13", casevars::Party::Claim, 48000);
   income.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&income));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&income, testenv::kHangMs));
   // The Impute Income window, should it open: the minimum wage chosen, closed.
   bool opened = false;
   QTimer imputer;
@@ -209,7 +209,7 @@ TEST_F(ToolWindowsTest, SectionsNotChosenLookDisabled) {
     return dark;
   };
   auto inside = [](QWidget* box) { return box->grab().toImage().pixelColor(box->width() - 4, box->height() / 2); };
-  testenv::WhenModal<Form23>([&](Form23& w) {
+  const auto modal = testenv::WhenModal<Form23>([&](Form23& w) {
     // "Do Not Impute": the wage section is off.
     ASSERT_FALSE(w.Hourly->isEnabled());
     const int offCaption = darkest(w.Label3);

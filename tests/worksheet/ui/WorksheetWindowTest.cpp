@@ -34,6 +34,7 @@
 #include "worksheet/ui/Form9.h"
 #include "worksheet/ui/MDIForm1.h"
 #include "worksheet/ui/OpenWorksheet.h"
+#include "support/Hang.h"
 
 using platform::DialogKind;
 using worksheet::Box;
@@ -128,7 +129,7 @@ TEST_F(WorksheetWindowTest, OptionPairsAreExclusiveForTheUser) {
 
 TEST_F(WorksheetWindowTest, CaretStandsAfterTheDollarInEntryAmounts) {
   frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, testenv::kHangMs));
   QLineEdit* amount = run.Box(Box::WS5at);
   amount->setText("$1200");
   amount->setCursorPosition(4);
@@ -464,7 +465,7 @@ TEST_F(WorksheetWindowTest, ACaseNoLongerSharedKeepsNoNightsOfTheEarlierTransfer
 // box, the text kept and selected, the focus back in the box.
 TEST_F(WorksheetWindowTest, ANegativeCostIsRefusedAsTheBoxIsLeft) {
   frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, testenv::kHangMs));
   QLineEdit* line7cA = run.Box(Box::WS7cf);
   QLineEdit* line7cB = run.Box(Box::WS7cm);
   frame.Sheet->ensureWidgetVisible(line7cB);
@@ -503,7 +504,7 @@ TEST_F(WorksheetWindowTest, EveryCommandStopsOnAnEntryItsBoxRefusesAndNamesTheBo
   calculable[Box::WS1f] = "$ 3,000";
   calculable[Box::WS1m] = "$ 2,000";
   frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, testenv::kHangMs));
   std::size_t row = 0;
   for (Box b : worksheet::EntryBoxes()) {
     const Command& command = commands[row++ % std::size(commands)];
@@ -548,7 +549,7 @@ TEST_F(WorksheetWindowTest, EveryCommandStopsOnAnEntryItsBoxRefusesAndNamesTheBo
 // as moving the focus to another would leave it.
 TEST_F(WorksheetWindowTest, ATextPlacedFromAFileIsRefusedAfterTheBoxBeingTyped) {
   frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, testenv::kHangMs));
   run.Box(Box::WS5at)->setText("-20");  // placed, never typed or left
   QLineEdit* typed = run.Box(Box::WS16cf);
   frame.Sheet->ensureWidgetVisible(typed);
@@ -582,7 +583,7 @@ TEST_F(WorksheetWindowTest, PreviewPrintsTheTotalsOfTheLinesAsTheyStand) {
   QTest::mouseClick(frame.CalculateWSCommand, Qt::LeftButton);
   ASSERT_EQ(run.Box(Box::WS1t)->text(), "$ 5,000");
   frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, testenv::kHangMs));
   ExpressFixture::Retype(run.Box(Box::WS1f), "$ 4,000");
   sheet.PreviewPrintWS->trigger();
   auto* vs = program.Find<shell::FormVS>(QStringLiteral("FormVS"));
@@ -600,7 +601,7 @@ TEST_F(WorksheetWindowTest, PreviewPrintsTheTotalsOfTheLinesAsTheyStand) {
 // no message stops it. The sheet on the screen shows what was printed.
 TEST_F(WorksheetWindowTest, PreviewOfAPartlyFilledSheetPrintsItsEntriesAndNoComputedLine) {
   frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, testenv::kHangMs));
   ExpressFixture::Retype(run.Box(Box::WSNumMinors), "1");
   ExpressFixture::Retype(run.Box(Box::WS1f), "$ 3,000");
   ExpressFixture::Retype(run.Box(Box::WS1m), "$ 2,000");
@@ -690,13 +691,13 @@ TEST(WorksheetTransferTest, AStoppedRunTransfersNothingAndShowsTheExpressScreen)
   EXPECT_EQ(sheet->Sheet().text, before.text);
   EXPECT_EQ(sheet->BoxControl(Box::WS1f)->text(), "$");
   EXPECT_TRUE(express.isVisible());
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&express, 1000));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&express, testenv::kHangMs));
 
   // The entry put right, the worksheet command brings the worksheet (still
   // open behind) to the front again and the transfer goes through.
   ExpressFixture::Retype(express.ClaimDepend17, children17);
   QTest::mouseClick(express.RunWaWs, Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(frame, 1000));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(frame, testenv::kHangMs));
   QTest::mouseClick(frame->GetDataFromCommand, Qt::LeftButton);
   EXPECT_EQ(sheet->BoxControl(Box::WS1f)->text(),
             platform::Format(run.program.Case.Support.Claim.MoNetIncome, "$ ###,##0"));

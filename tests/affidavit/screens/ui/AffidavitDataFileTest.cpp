@@ -14,6 +14,7 @@
 #include "platform/ui/ButtonPlus.h"
 #include "support/ui/Layout.h"
 #include "worksheet/ui/MDIForm1.h"
+#include "support/Hang.h"
 
 using namespace affidavit;
 using namespace affidavit::ui;
@@ -32,7 +33,7 @@ struct AffidavitDataFileTest : ::testing::Test, AffidavitFixture {
   void Run(const Form& form) {
     RunAffidavit(program, form.longForm);
     Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame(), testenv::kHangMs));
   }
   // Into a line's amount box of the first page with a click, the text typed
   // over what it held, then Tab to leave it.

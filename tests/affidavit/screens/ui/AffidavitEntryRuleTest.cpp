@@ -22,6 +22,7 @@
 #include "shell/ui/FormVS.h"
 #include "shell/ui/PreviewControl.h"
 #include "worksheet/ui/MDIForm1.h"
+#include "support/Hang.h"
 
 using namespace affidavit;
 using namespace affidavit::ui;
@@ -61,7 +62,7 @@ struct AffidavitEntryRuleTest : ::testing::Test, AffidavitFixture {
   void Run(bool longForm) {
     RunAffidavit(program, longForm);
     Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame(), testenv::kHangMs));
   }
   // The amount printed beside line `number` on page `page` (0 the first) of the preview.
   std::optional<double> Printed(int page, const char* number) {
@@ -282,10 +283,10 @@ TEST_F(AffidavitEntryRuleTest, TheRefusedTextIsSelectedWhenTheFocusComesBack) {
   QWidget message;
   message.show();
   message.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&message, testenv::kHangMs));
   message.hide();
   frame.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, testenv::kHangMs));
   EXPECT_EQ(Focused(), box);
   EXPECT_EQ(box->selectedText(), "abc");
   QTest::keyClick(box, Qt::Key_Backspace);
