@@ -74,7 +74,7 @@ void AmountLimitGuard::Refuse() {
 
 bool AmountLimitGuard::EntersOrLeaves(const QFocusEvent* event) {
   const Qt::FocusReason r = event->reason();
-  return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
+  return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
 }
 
 bool AmountLimitGuard::eventFilter(QObject* watched, QEvent* event) {

@@ -48,7 +48,8 @@ class AmountLimitGuard : public QObject {
                                         Dialogs& dialogs, const QString& notANumber);
 
   // Whether a focus change is the user entering or leaving a box within its
-  // window: not the window's own activation, nor a menu opening.
+  // window: not the window's own activation, nor a menu opening, nor the
+  // menu bar taking the keyboard (Alt, F10) and giving it back.
   static bool EntersOrLeaves(const QFocusEvent* event);
 
   // For a box that handles its own edits (EntryBox): a guard that does not

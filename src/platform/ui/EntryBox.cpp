@@ -19,6 +19,29 @@ bool IsEnter(const QKeyEvent* event) {
 
 bool EntersOrLeaves(const QFocusEvent* event) { return AmountLimitGuard::EntersOrLeaves(event); }
 
+// A key that types nothing by itself: a modifier (Shift, Ctrl, Alt, AltGr)
+// or a lock.
+bool TypesNothing(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) {
@@ -66,13 +89,16 @@ void SelectRewrittenFocus(const QWidget& window) {
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
-  // The first character typed since the program put the figure there
-  // replaces it, wherever the caret stands (a window's reactivation may
-  // have cleared the selection).
-  if (typeReplaces_ && !event->text().isEmpty() && event->text().at(0).isPrint() && !isReadOnly()) SelectAmount();
-  typeReplaces_ = false;
-  focusByClick_ = false;
-  givenFocus_ = false;
+  // A key that types nothing (the Shift before a "$") leaves the box as it
+  // stands. The first character typed since the program put the figure
+  // there replaces it, wherever the caret stands (a window's reactivation
+  // may have cleared the selection).
+  if (!TypesNothing(event)) {
+    if (typeReplaces_ && !event->text().isEmpty() && event->text().at(0).isPrint() && !isReadOnly()) SelectAmount();
+    typeReplaces_ = false;
+    focusByClick_ = false;
+    givenFocus_ = false;
+  }
   if (!event->isAutoRepeat() && !pressed_.contains(event->key())) pressed_.append(event->key());
   if (KeyPress && (IsEnter(event) || !event->text().isEmpty())) {
     const std::int16_t typed =
@@ -111,9 +137,14 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   pressed_.clear();
   focusByClick_ = amountBox_ && (event->reason() == Qt::MouseFocusReason || givenFocus_);
-  // The focus its window gives it as it comes up: a figure typed first,
-  // without a click, replaces the one shown.
-  if (amountBox_ && givenFocus_ && event->reason() == Qt::ActiveWindowFocusReason) typeReplaces_ = true;
+  // The focus its window gives it as it comes up: the figure shows
+  // selected, as after a command, and a figure typed first, without a
+  // click, replaces it. (A box holding an entry it refuses is brought
+  // forward by ShowBox, which selects it itself.)
+  if (amountBox_ && givenFocus_ && event->reason() == Qt::ActiveWindowFocusReason) {
+    typeReplaces_ = true;
+    if (!isReadOnly() && !HoldsRefusedEntry()) SelectAmount();
+  }
   if (GotFocus && EntersOrLeaves(event)) GotFocus();
 }
 

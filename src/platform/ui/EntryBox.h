@@ -25,9 +25,10 @@ class AmountLimitGuard;
 //   typed next replaces it; so does the first click into a box that was
 //   given the focus by its window's showing rather than by the user, or
 //   whose text a command rewrote while it held the focus
-//   (SelectRewrittenAmount); in either, a figure typed without a click
-//   replaces the figure too; entering by the keyboard leaves the caret where
-//   GotFocus put it;
+//   (SelectRewrittenAmount); in either, the figure shows selected and a
+//   figure typed without a click replaces it too ("$1,500" included: a key
+//   that types nothing, as the Shift before the "$", changes none of this);
+//   entering by the keyboard leaves the caret where GotFocus put it;
 // - an edit by the user that leaves an amount beyond the program's limit
 //   (platform/AmountLimit.h) is taken back at once, the box showing its text
 //   from before the edit, and reported to TooLarge instead of Edited, with
@@ -94,8 +95,9 @@ class EntryBox : public QLineEdit {
   // and the next click into it selects it again, as the click that brings
   // the focus does, so that a figure typed next, with a click first or
   // without, replaces it (even where the window's activation cleared the
-  // selection). A key pressed or the focus leaving ends that; a later click
-  // places the caret as usual.
+  // selection). A key pressed (but one that types nothing: Shift, Ctrl,
+  // Alt, a lock) or the focus leaving ends that; a later click places the
+  // caret as usual.
   void SelectRewrittenAmount();
 
  protected:
@@ -116,7 +118,8 @@ class EntryBox : public QLineEdit {
   AmountSign sign_ = AmountSign::MayBeNegative;
   bool focusByClick_ = false;  // the focus came with a mouse press not yet handled
   bool givenFocus_ = false;    // shown with the focus given by its window, or rewritten while
-                               // holding it, and no click or key since
+                               // holding it, and no click or key since (a key that types nothing
+                               // does not count)
   bool typeReplaces_ = false;  // the first character typed replaces the figure: no click or key since
                                // its window's showing gave it the focus or a command rewrote it
   bool told_ = false;          // the refusal of the entry held has been told (SetRefusalTold)

@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -25,6 +26,7 @@
 #include "platform/BoxLayout.h"
 #include "platform/ui/BoxTextFit.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/MenuKeys.h"
 #include "platform/ui/OptionClick.h"
 
 namespace platform::ui {
@@ -194,6 +196,14 @@ void Form::registerControl(QWidget* control, const QString& name, double left, d
   Place(control, left, top, width, height);
   control->show();
   if (auto* box = qobject_cast<QLineEdit*>(control)) BoxTextFit::Attach(box);
+  // A key pressed with Alt is the menus', never a character of a box.
+  if (qobject_cast<QLineEdit*>(control) || qobject_cast<QTextEdit*>(control) ||
+      qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QAbstractSpinBox*>(control))
+    KeepAltChordsFromTyping(*control);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    KeepAltChordsFromTyping(*combo);
+    if (combo->lineEdit()) KeepAltChordsFromTyping(*combo->lineEdit());
+  }
   if (auto* option = qobject_cast<QRadioButton*>(control)) OptionClick::Attach(option);
 }
 
@@ -201,6 +211,7 @@ QMenuBar* Form::MenuBar() {
   if (!menuBar_) {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
+    ReachMenusByKeyboard(*this, *menuBar_);
     layoutClient();
   }
   return menuBar_;
