@@ -62,6 +62,7 @@
 #include "shell/ui/FormVS.h"
 #include "shell/ui/PreviewControl.h"
 #include "support/TestEnvironment.h"
+#include "support/Hang.h"
 #include "support/ui/ModalDriver.h"
 #include "worksheet/ui/Form9.h"
 #include "worksheet/ui/MDIForm1.h"
@@ -242,6 +243,16 @@ inline void InBusinessWindow(income::IncomeWindow& w, const std::function<void(b
   });
   QTest::mouseClick(w.Business, Qt::LeftButton);
   EXPECT_TRUE(acted);
+}
+
+// The window in front, where the keys go: the window system activates a
+// window as it opens, and the one under a window that closes (here, as the
+// offscreen platform may do neither, the test does).
+inline void InFront(QWidget& window) {
+  QTest::qWait(50);  // the activations the windows opened before asked for come first
+  if (window.isActiveWindow()) return;
+  window.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kHangMs));
 }
 
 // The party's income window, opened by its button on the Express screen;

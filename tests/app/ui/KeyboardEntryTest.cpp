@@ -52,15 +52,6 @@ void TypeKeys(QWidget* box, const char* text) {
   }
 }
 
-// The window in front, where the keys go: the window system activates a
-// window as it opens (here, as the offscreen platform may not, the test does).
-void InFront(QWidget& window) {
-  QTest::qWait(50);  // the activations the windows opened before asked for come first
-  if (window.isActiveWindow()) return;
-  window.activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testenv::kHangMs));
-}
-
 // `key` pressed where the keys go: the open menu, else the focus.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* to = QApplication::activePopupWidget();

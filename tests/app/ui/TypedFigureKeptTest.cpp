@@ -266,17 +266,8 @@ TEST_P(TypedAfterCommand, ReplacesTheFigure) {
   Started s;
   s.Type(CaseK(row.place.jointly));
   if (*row.before) InPlace(s, row.place, 0, [&row](QLineEdit* box) { TypeFigure(box, row.before); });
-  // The preparer works in a window once it is in front, where the keys go:
-  // the window system activates a window as it opens, and the one under a
-  // window that closes (here, as the offscreen platform does neither, the
-  // test does).
-  const auto inFront = [](QLineEdit* box) {
-    // The activations the windows opened before asked for come first.
-    QTest::qWait(50);
-    if (box->window()->isActiveWindow()) return;
-    box->window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(box->window(), testenv::kHangMs));
-  };
+  // The preparer works in a window once it is in front, where the keys go.
+  const auto inFront = [](QLineEdit* box) { InFront(*box->window()); };
   const auto typeAfterCommand = [&](QLineEdit* box, const std::function<void()>& command) {
     inFront(box);
     if (row.focusFirst) QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
