@@ -418,6 +418,9 @@ void IncomeWindow::SSTab1_Click(int) {
 }
 
 void IncomeWindow::Business_Click() {
+  // A box of this window holding an entry it refuses is refused first, as
+  // leaving it does (the business window's own are refused as it opens).
+  if (platform::ui::EntryBox::RefuseHeldEntry(UsedEntryBoxes())) return;
   Or(services_.business).ShowBusinessWindow(party_, Filing().MFJ);
   Form_Activate();
 }

@@ -171,6 +171,9 @@ bool EntryBox::RefuseHeldEntry(std::span<EntryBox* const> boxes) {
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // The menu bar holding the keyboard gives it back to the box as it was, or
+  // leaves the box as the focus goes elsewhere (MenuBarFocus.h).
+  if (event->reason() == Qt::MenuBarFocusReason) return;
   focusByClick_ = false;
   givenFocus_ = false;
   if (!EntersOrLeaves(event)) return;  // a menu or another window: the caret stays

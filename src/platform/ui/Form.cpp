@@ -26,6 +26,7 @@
 #include "platform/BoxLayout.h"
 #include "platform/ui/BoxTextFit.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/MenuBarFocus.h"
 #include "platform/ui/MenuKeys.h"
 #include "platform/ui/OptionClick.h"
 
@@ -212,6 +213,7 @@ QMenuBar* Form::MenuBar() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     ReachMenusByKeyboard(*this, *menuBar_);
+    FollowMenuBarFocus();
     layoutClient();
   }
   return menuBar_;
