@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 
+#include "affidavit/AmountBoxParts.h"
 #include "affidavit/datafile/AmountBoxes.h"
 #include "affidavit/datafile/DefaultLabels.h"
 #include "affidavit/datafile/DesignState.h"
@@ -360,48 +361,51 @@ TEST(FinDecFile, AnAmountBeyondTheLimitIsRefused) {
 // giving it a figure past the limit, which no box could ever hold, is refused
 // as damaged, naming its value; a file giving it a text it refuses otherwise
 // (not a number) opens with the text in the box, where RefusedEntries finds
-// it. (No affidavit box refuses a negative figure: every one takes it.)
-TEST(FinDecFile, EveryAmountBoxRefusesAFigurePastTheLimitAndOpensATextItRefuses) {
-  int boxes = 0;
-  for (const AffidavitMode mode : {kLongForm, kShortForm}) {
-    FakeAffidavitPages empty;
-    FinDecSettings settings;
-    settings.formType = mode;
-    const QList<SequentialValue> record = BuildFinDecRecord(empty, settings);
-    for (const QString& page : {FirstPage(mode), SecondPage(mode)}) {
-      for (const PageElement& box : AmountBoxesOf(page)) {
-        SCOPED_TRACE(ElementLabel(box).toStdString());
-        EXPECT_TRUE(AmountRuleOf(box) == platform::AmountSign::MayBeNegative);
-        // Every slot the save writes the box into.
-        std::vector<int> boxSlots;
-        for (const auto* map : {mode == kLongForm ? &LongFormSaveSlots() : &ShortFormSaveSlots(), &BothFormsSaveSlots()})
-          for (const SlotSource& s : *map)
-            if (s.element == box) boxSlots.push_back(s.slot);
-        ASSERT_FALSE(boxSlots.empty()) << "the file does not carry the box";
-        const auto with = [&](const QString& text) {
-          QList<SequentialValue> changed = record;
-          for (int slot : boxSlots) changed[slot - 1] = SequentialValue::fromText(text);
-          return ParseFinDec(FinDecBytes(changed), QStringLiteral("Box.FIN"));
-        };
-        const auto beyond = with(QStringLiteral("$1,000,000,000,000"));
-        ASSERT_FALSE(beyond.ok());
-        EXPECT_TRUE(std::find(boxSlots.begin(), boxSlots.end(), beyond.error().slot) != boxSlots.end());
-        EXPECT_TRUE(beyond.error().message.contains(platform::BeyondTheLimitText()));
+// it. (No affidavit box refuses a negative figure: every one takes it.) A
+// part of a form a case of the table.
+class FinDecFileEveryAmountBox : public ::testing::TestWithParam<affidavittest::AmountBoxPart> {};
 
-        const auto estimate = with(QStringLiteral("500 est"));
-        ASSERT_TRUE(estimate.ok());
-        FakeAffidavitPages pages;
-        FillDesignState(pages);
-        FinDecSettings opened;
-        RestoreFinDec(pages, estimate.value(), opened);
-        EXPECT_EQ(pages.Text(box), "500 est");
-        EXPECT_EQ(RefusedEntries(pages, mode), std::vector<PageElement>{box});
-        ++boxes;
-      }
-    }
+TEST_P(FinDecFileEveryAmountBox, RefusesAFigurePastTheLimitAndOpensATextItRefuses) {
+  const AffidavitMode mode = GetParam().mode;
+  FakeAffidavitPages empty;
+  FinDecSettings settings;
+  settings.formType = mode;
+  const QList<SequentialValue> record = BuildFinDecRecord(empty, settings);
+  int boxes = 0;
+  for (const PageElement& box : affidavittest::AmountBoxesOf(GetParam())) {
+    SCOPED_TRACE(ElementLabel(box).toStdString());
+    EXPECT_TRUE(AmountRuleOf(box) == platform::AmountSign::MayBeNegative);
+    // Every slot the save writes the box into.
+    std::vector<int> boxSlots;
+    for (const auto* map : {mode == kLongForm ? &LongFormSaveSlots() : &ShortFormSaveSlots(), &BothFormsSaveSlots()})
+      for (const SlotSource& s : *map)
+        if (s.element == box) boxSlots.push_back(s.slot);
+    ASSERT_FALSE(boxSlots.empty()) << "the file does not carry the box";
+    const auto with = [&](const QString& text) {
+      QList<SequentialValue> changed = record;
+      for (int slot : boxSlots) changed[slot - 1] = SequentialValue::fromText(text);
+      return ParseFinDec(FinDecBytes(changed), QStringLiteral("Box.FIN"));
+    };
+    const auto beyond = with(QStringLiteral("$1,000,000,000,000"));
+    ASSERT_FALSE(beyond.ok());
+    EXPECT_TRUE(std::find(boxSlots.begin(), boxSlots.end(), beyond.error().slot) != boxSlots.end());
+    EXPECT_TRUE(beyond.error().message.contains(platform::BeyondTheLimitText()));
+
+    const auto estimate = with(QStringLiteral("500 est"));
+    ASSERT_TRUE(estimate.ok());
+    FakeAffidavitPages pages;
+    FillDesignState(pages);
+    FinDecSettings opened;
+    RestoreFinDec(pages, estimate.value(), opened);
+    EXPECT_EQ(pages.Text(box), "500 est");
+    EXPECT_EQ(RefusedEntries(pages, mode), std::vector<PageElement>{box});
+    ++boxes;
   }
-  EXPECT_GT(boxes, 400);
+  EXPECT_GE(boxes, GetParam().boxes);
 }
+
+INSTANTIATE_TEST_SUITE_P(FormParts, FinDecFileEveryAmountBox, ::testing::ValuesIn(affidavittest::kAmountBoxParts),
+                         affidavittest::AmountBoxPartName);
 
 // The affidavit font's size comes back as the file holds it when it is one
 // of the font's sizes, so a file opened and saved again keeps it; any other

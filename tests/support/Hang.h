@@ -22,10 +22,13 @@
 namespace testenv {
 
 // How long a test lets something it waits for take before it takes it for a
-// hang: far past what the work takes on a machine loaded with twice as many
-// tests as cores. A test never asserts on speed (that is bench/'s); CTest's
-// own timeout, longer still, stays the last guard.
-inline constexpr int kHangMs = 180'000;
+// hang: far past what the work takes on a machine loaded with four times as
+// many jobs as cores (there the slowest act, a whole modal window's work,
+// takes about two minutes). A test never asserts on speed (that is bench/'s);
+// CTest's own timeout (CMakePresets.json), longer than the slowest test with
+// this limit spent in it, stays the last guard, so a hang is reported by the
+// test itself.
+inline constexpr int kHangMs = 300'000;
 inline constexpr double kHangSeconds = kHangMs / 1000.0;
 
 enum class Outcome { Passed, Failed, Hung };

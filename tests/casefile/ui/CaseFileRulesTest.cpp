@@ -160,18 +160,50 @@ TEST_F(CaseFileRulesTest, TheExpressScreensCostBoxesRefuseANegativeAndNothingIsS
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("; ").toStdString();
 }
 
+// The amount boxes AnEntryABoxRefuses walks in one test: a window's, or one
+// column of a business window's (0 the party's, 1 the new spouse's); and how
+// many cases (a box and an entry it refuses) they hold at the least.
+struct RefusingBoxes {
+  const char* name;  // the test's name
+  const char* window;
+  int column;  // -1: every box of the window
+  int cases;
+
+  bool Holds(const Position& p) const { return column < 0 || p.index == column; }
+};
+constexpr RefusingBoxes kRefusingBoxes[] = {
+    {"ExpressScreen", "Form1", -1, 15},
+    {"ClaimantsIncome", "Form13", -1, 70},
+    {"OtherPartysIncome", "Form14", -1, 70},
+    {"ClaimantsBusiness", "Form26", 0, 30},
+    {"ClaimantsNewSpousesBusiness", "Form26", 1, 30},
+    {"OtherPartysBusiness", "Form27", 0, 30},
+    {"OtherPartysNewSpousesBusiness", "Form27", 1, 30},
+};
+// Every amount box of the Express screen, the income windows and the
+// business windows, over 250 cases, is walked.
+static_assert([] {
+  int cases = 0;
+  for (const RefusingBoxes& b : kRefusingBoxes) cases += b.cases;
+  return cases > 250;
+}());
+
+struct AnEntryABoxRefuses : CaseFileRulesTest, ::testing::WithParamInterface<RefusingBoxes> {};
+
 // Every amount box of the Express screen, the income windows and the
 // business windows, holding each kind of entry it refuses (as a file or an
 // unfinished entry leaves it), stops each command that reads its window with
 // a message naming the box; the text stays, and nothing is run, printed or
-// saved.
-TEST_F(CaseFileRulesTest, AnEntryABoxRefusesStopsEveryCommandThatReadsItsWindow) {
+// saved. A window's boxes, or a business window's column, a case of the
+// table.
+TEST_P(AnEntryABoxRefuses, StopsEveryCommandThatReadsItsWindow) {
   ShowEveryBox();
   Form1& e = Express();
   worksheet::ui::Form9& sheet = Sheet();
   const QString childSupport = e.ChildSupport->text();
   int cases = 0;
-  for (const Position* p : AmountBoxes({"Form1", "Form13", "Form14", "Form26", "Form27"})) {
+  for (const Position* p : AmountBoxes({GetParam().window})) {
+    if (!GetParam().Holds(*p)) continue;
     QLineEdit* box = BoxOf(*p);
     ASSERT_NE(box, nullptr) << p->control;
     const bool express = IsWindow(*p, {"Form1"});
@@ -248,7 +280,7 @@ TEST_F(CaseFileRulesTest, AnEntryABoxRefusesStopsEveryCommandThatReadsItsWindow)
       Fields().SetText(casefile::ControlOf(*p), QString());
     }
   }
-  EXPECT_GT(cases, 250);
+  EXPECT_GE(cases, GetParam().cases);
   // Nothing ran, printed or saved.
   EXPECT_EQ(e.ChildSupport->text(), childSupport);
   for (const char* result : {"Form5", "Form3"})
@@ -259,6 +291,10 @@ TEST_F(CaseFileRulesTest, AnEntryABoxRefusesStopsEveryCommandThatReadsItsWindow)
   EXPECT_TRUE(dialogs.CallsOf(DialogKind::Print).empty());
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().mid(0, 5).join("; ").toStdString();
 }
+
+
+INSTANTIATE_TEST_SUITE_P(Windows, AnEntryABoxRefuses, ::testing::ValuesIn(kRefusingBoxes),
+                         [](const ::testing::TestParamInfo<RefusingBoxes>& info) { return std::string(info.param.name); });
 
 // Every amount box of the Express screen, the income windows, the business
 // windows and the worksheet's entries takes its largest figure (in either

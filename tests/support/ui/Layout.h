@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QStyle>
 
+#include <string>
+#include <vector>
+
 #include "platform/AmountLimit.h"
 #include "platform/FieldCaption.h"
 #include "platform/ui/BoxTextFit.h"
@@ -144,12 +147,35 @@ inline QStringList NeedlesslySmall(const platform::ui::Form& window) {
 }
 
 // The screens a window's layout is checked on, named "800x600" and so on.
-inline auto LayoutScreens() {
-  return ::testing::Values(shell::ScreenInfo{800, 600, 15, 15}, shell::ScreenInfo{1024, 768, 15, 15},
-                           shell::ScreenInfo{1920, 1080, 15, 15});
-}
+inline constexpr shell::ScreenInfo kLayoutScreens[] = {{800, 600, 15, 15}, {1024, 768, 15, 15}, {1920, 1080, 15, 15}};
+inline auto LayoutScreens() { return ::testing::ValuesIn(kLayoutScreens); }
 inline std::string ScreenName(const ::testing::TestParamInfo<shell::ScreenInfo>& info) {
   return std::to_string(int(info.param.widthPx)) + "x" + std::to_string(int(info.param.heightPx));
+}
+
+// A sheet (the worksheet, the affidavit pages) as the user may see it: as
+// fitted, reduced by "Reduce Sheet Size", in a face wider than Tahoma chosen
+// with its font command, and after opening a file saved in such a face in an
+// earlier session.
+enum class Sheet { FullSize, Reduced, WideFace, OpenedWideFace };
+struct SheetScreen {
+  shell::ScreenInfo screen;
+  Sheet sheet;
+};
+
+// Each sheet on each screen of LayoutScreens, named "At800x600",
+// "At800x600Reduced" and so on.
+inline auto SheetScreens() {
+  std::vector<SheetScreen> screens;
+  for (const shell::ScreenInfo& s : kLayoutScreens)
+    for (Sheet sheet : {Sheet::FullSize, Sheet::Reduced, Sheet::WideFace, Sheet::OpenedWideFace})
+      screens.push_back({s, sheet});
+  return ::testing::ValuesIn(screens);
+}
+inline std::string SheetScreenName(const ::testing::TestParamInfo<SheetScreen>& info) {
+  const char* sheets[] = {"", "Reduced", "WideFace", "OpenedWideFace"};
+  return "At" + std::to_string(int(info.param.screen.widthPx)) + "x" + std::to_string(int(info.param.screen.heightPx)) +
+         sheets[int(info.param.sheet)];
 }
 
 }  // namespace testenv

@@ -13,12 +13,14 @@
 
 #include "platform/Fonts.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/Layout.h"
 #include "support/ui/ProgramFixture.h"
 #include "worksheet/ui/Form9.h"
 #include "worksheet/ui/OpenWorksheet.h"
 
 namespace {
 
+using testenv::Sheet;
 using worksheet::ui::Form9;
 
 struct Placed {
@@ -50,23 +52,6 @@ bool StandsInItsInstruction(const Placed& box, const Placed& label) {
   return box.rect.center().y() > label.rect.top() && box.rect.center().y() < label.rect.top() + box.rect.height();
 }
 
-// The sheet as the user may see it: as fitted, reduced by "Reduce Sheet
-// Size", in a face wider than Tahoma chosen with "Change Worksheet Font", and
-// after opening a case saved in such a face in an earlier session.
-enum class Sheet { FullSize, Reduced, WideFace, OpenedWideFace };
-const char* SheetName(Sheet sheet) {
-  switch (sheet) {
-    case Sheet::Reduced: return "Reduced";
-    case Sheet::WideFace: return "WideFace";
-    case Sheet::OpenedWideFace: return "OpenedWideFace";
-    default: return "";
-  }
-}
-struct Screen {
-  QSize size;
-  Sheet sheet;
-};
-
 // A case saved from the worksheet in a face wider than Tahoma, as an earlier
 // session leaves it.
 QString CaseSavedInAWideFace() {
@@ -83,15 +68,18 @@ QString CaseSavedInAWideFace() {
   return path;
 }
 
-class WorksheetGeometryTest : public ::testing::TestWithParam<Screen> {
+// The sheet as the user may see it (testenv::Sheet): as fitted, reduced by
+// "Reduce Sheet Size", in a face wider than Tahoma chosen with "Change
+// Worksheet Font", and after opening a case saved in such a face in an
+// earlier session.
+class WorksheetGeometryTest : public ::testing::TestWithParam<testenv::SheetScreen> {
  protected:
   static void SetUpTestSuite() { platform::RegisterTahomaIfMissing(); }
 };
 
 TEST_P(WorksheetGeometryTest, NothingOnTheSheetLiesOverAnythingElse) {
   ProgramFixture run;
-  const QSize screen = GetParam().size;
-  run.program.PinScreen(shell::ScreenInfo{double(screen.width()), double(screen.height()), 15, 15});
+  run.program.PinScreen(GetParam().screen);
   worksheet::ui::FitWorksheetWindow(run.program);
   auto* sheet = run.program.Find<Form9>(QStringLiteral("Form9"));
   ASSERT_NE(sheet, nullptr);
@@ -173,18 +161,6 @@ TEST_P(WorksheetGeometryTest, NothingOnTheSheetLiesOverAnythingElse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, WorksheetGeometryTest,
-    ::testing::ValuesIn([] {
-      std::vector<Screen> screens;
-      for (QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)})
-        for (Sheet sheet : {Sheet::FullSize, Sheet::Reduced, Sheet::WideFace, Sheet::OpenedWideFace})
-          screens.push_back({size, sheet});
-      return screens;
-    }()),
-    [](const auto& info) {
-      const char* sheet = SheetName(info.param.sheet);
-      return QStringLiteral("At%1x%2%3").arg(info.param.size.width()).arg(info.param.size.height()).arg(sheet).toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, WorksheetGeometryTest, testenv::SheetScreens(), testenv::SheetScreenName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "affidavit/AmountBoxParts.h"
 #include "affidavit/datafile/AmountBoxes.h"
 #include "affidavit/datafile/ElementCaptions.h"
 #include "affidavit/screens/ui/AffidavitFixture.h"
@@ -82,46 +83,48 @@ struct AffidavitEntryRuleTest : ::testing::Test, AffidavitFixture {
 // and caption; the text stays, selected, and no form is drawn. One command for
 // every box covers the rule of each box (no affidavit box refuses a negative
 // figure, so a text that is not a number is the kind every box refuses); the
-// commands share one stop, which EveryCommandStopsOnAnOpenedTextItsBoxRefuses
-// drives from each command with a few boxes.
-TEST_F(AffidavitEntryRuleTest, EveryAmountBoxIsStoppedOnLeavingAndByThePreview) {
+// commands share one stop, which EveryCommand.StopsOnAnOpenedTextItsBoxRefuses
+// drives from each command with a few boxes. A part of a form a case of the
+// table.
+struct EveryAmountBox : AffidavitEntryRuleTest, ::testing::WithParamInterface<affidavittest::AmountBoxPart> {};
+
+TEST_P(EveryAmountBox, IsStoppedOnLeavingAndByThePreview) {
+  const bool longForm = GetParam().mode == kLongForm;
+  Run(longForm);
+  const PageId id = PageIdOf(GetParam().Page());
+  HideAllPages(program);
+  ShowPage(program, id);
   int boxes = 0;
-  for (const bool longForm : {true, false}) {
-    Run(longForm);
-    const AffidavitMode mode = longForm ? kLongForm : kShortForm;
-    for (const QString& name : {FirstPage(mode), SecondPage(mode)}) {
-      const PageId id = PageIdOf(name);
-      HideAllPages(program);
-      ShowPage(program, id);
-      for (const PageElement& element : AmountBoxesOf(name)) {
-        SCOPED_TRACE(ElementLabel(element).toStdString());
-        QLineEdit* box = Box(element);
-        ASSERT_NE(box, nullptr);
-        const QString before = box->text();
-        const std::size_t shown = Messages().size();
-        dialogs.AnswerMessageBox(platform::kAnswerOk);
-        dialogs.AnswerMessageBox(platform::kAnswerOk);
-        Type(box, "1,50O");
-        QTest::keyClick(box, Qt::Key_Tab);
-        P(id)->MenuItem(longForm ? "PreviewFinDec" : "ShortFinDec")->trigger();
-        const auto messages = Messages();
-        ASSERT_EQ(messages.size(), shown + 2);
-        EXPECT_EQ(messages[shown].prompt.toStdString(), (Place(element) + ": " + platform::NotANumberMessage()).toStdString());
-        EXPECT_EQ(messages[shown + 1].title, "Entry Error");
-        EXPECT_EQ(messages[shown + 1].prompt.toStdString(),
-                  (Place(element) + ": " + platform::NotANumberMessage()).toStdString());
-        EXPECT_EQ(box->text(), "1,50O");
-        EXPECT_EQ(box->selectedText(), "1,50O");
-        EXPECT_EQ(Focused(), box);
-        EXPECT_FALSE(Previewed());
-        box->setText(before);
-        ++boxes;
-      }
-    }
+  for (const PageElement& element : affidavittest::AmountBoxesOf(GetParam())) {
+    SCOPED_TRACE(ElementLabel(element).toStdString());
+    QLineEdit* box = Box(element);
+    ASSERT_NE(box, nullptr);
+    const QString before = box->text();
+    const std::size_t shown = Messages().size();
+    dialogs.AnswerMessageBox(platform::kAnswerOk);
+    dialogs.AnswerMessageBox(platform::kAnswerOk);
+    Type(box, "1,50O");
+    QTest::keyClick(box, Qt::Key_Tab);
+    P(id)->MenuItem(longForm ? "PreviewFinDec" : "ShortFinDec")->trigger();
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), shown + 2);
+    EXPECT_EQ(messages[shown].prompt.toStdString(), (Place(element) + ": " + platform::NotANumberMessage()).toStdString());
+    EXPECT_EQ(messages[shown + 1].title, "Entry Error");
+    EXPECT_EQ(messages[shown + 1].prompt.toStdString(),
+              (Place(element) + ": " + platform::NotANumberMessage()).toStdString());
+    EXPECT_EQ(box->text(), "1,50O");
+    EXPECT_EQ(box->selectedText(), "1,50O");
+    EXPECT_EQ(Focused(), box);
+    EXPECT_FALSE(Previewed());
+    box->setText(before);
+    ++boxes;
   }
-  EXPECT_GT(boxes, 400);
+  EXPECT_GE(boxes, GetParam().boxes);
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(FormParts, EveryAmountBox, ::testing::ValuesIn(affidavittest::kAmountBoxParts),
+                         affidavittest::AmountBoxPartName);
 
 // Each command that reads the pages, from the bar (a click, or the Space key
 // on the button), the Print menu and the File menu, over a data file whose
@@ -129,8 +132,22 @@ TEST_F(AffidavitEntryRuleTest, EveryAmountBoxIsStoppedOnLeavingAndByThePreview) 
 // naming the box; each command then stops on it, shows its page with the
 // box focused and the text selected, and runs nothing: no total changes, no
 // question or dialog of its own, no preview. One box on each page of each
-// form is enough: the stop reads every box of the form through one rule.
-TEST_F(AffidavitEntryRuleTest, EveryCommandStopsOnAnOpenedTextItsBoxRefuses) {
+// form is enough: the stop reads every box of the form through one rule. A
+// box a case of the table.
+struct OpenedBox {
+  const char* name;  // the test's name
+  bool longForm;
+  PageElement box;
+};
+std::vector<OpenedBox> OpenedBoxes() {
+  return {{"LongFormFirstPage", true, {"Form12", "S1", 20}},
+          {"LongFormSecondPage", true, {"Form122", "S3", 5}},
+          {"ShortFormFirstPage", false, {"Form121", "S1", 5}},
+          {"ShortFormSecondPage", false, {"Form123", "S4", 2}}};
+}
+struct EveryCommand : AffidavitEntryRuleTest, ::testing::WithParamInterface<OpenedBox> {};
+
+TEST_P(EveryCommand, StopsOnAnOpenedTextItsBoxRefuses) {
   struct Command {
     const char* name;
     std::function<void(AffidavitPage*)> run;
@@ -151,66 +168,60 @@ TEST_F(AffidavitEntryRuleTest, EveryCommandStopsOnAnOpenedTextItsBoxRefuses) {
        }},
       {"Save", [&](AffidavitPage* page) { page->MenuItem("SaveFinDec")->trigger(); }},
   };
-  const struct {
-    bool longForm;
-    PageElement box;
-  } boxes[] = {{true, {"Form12", "S1", 20}},
-               {true, {"Form122", "S3", 5}},
-               {false, {"Form121", "S1", 5}},
-               {false, {"Form123", "S4", 2}}};
-  for (const auto& row : boxes) {
-    SCOPED_TRACE(ElementLabel(row.box).toStdString());
-    Run(row.longForm);
-    const PageId first = row.longForm ? PageId::Form12 : PageId::Form121;
-    // A data file whose box holds "500 est", and line 21 $40.
-    P(first)->SetText("S1", 20, "$");
-    P(first)->SetText("S1", 21, "$ 40");
-    const QString path = Path("estimate.FIN").replace("estimate", row.box.page + row.box.array);
-    dialogs.AnswerSaveDialog(path);
-    P(first)->MenuItem("SaveFinDec")->trigger();
-    SetSlotText(path, row.box, "\"500 est\"");
-    P(first)->SetText("S1", 21, "$");
-    dialogs.AnswerOpenDialog(path);
-    dialogs.AnswerMessageBox(platform::kAnswerOk);
-    dialogs.AnswerMessageBox(platform::kAnswerOk);
-    P(first)->MenuItem("OpenFinDec")->trigger();
-    QLineEdit* box = Box(row.box);
-    EXPECT_EQ(box->text(), "500 est");
-    const QString opened = Messages().back().prompt;
-    EXPECT_TRUE(opened.contains(Place(row.box) + ": " + platform::NotANumberMessage())) << opened.toStdString();
-    const QString total = P(first)->Text("S1", 26);
-    EXPECT_EQ(total, "$40");
+  const OpenedBox& row = GetParam();
+  Run(row.longForm);
+  const PageId first = row.longForm ? PageId::Form12 : PageId::Form121;
+  // A data file whose box holds "500 est", and line 21 $40.
+  P(first)->SetText("S1", 20, "$");
+  P(first)->SetText("S1", 21, "$ 40");
+  const QString path = Path("estimate.FIN").replace("estimate", row.box.page + row.box.array);
+  dialogs.AnswerSaveDialog(path);
+  P(first)->MenuItem("SaveFinDec")->trigger();
+  SetSlotText(path, row.box, "\"500 est\"");
+  P(first)->SetText("S1", 21, "$");
+  dialogs.AnswerOpenDialog(path);
+  dialogs.AnswerMessageBox(platform::kAnswerOk);
+  dialogs.AnswerMessageBox(platform::kAnswerOk);
+  P(first)->MenuItem("OpenFinDec")->trigger();
+  QLineEdit* box = Box(row.box);
+  EXPECT_EQ(box->text(), "500 est");
+  const QString opened = Messages().back().prompt;
+  EXPECT_TRUE(opened.contains(Place(row.box) + ": " + platform::NotANumberMessage())) << opened.toStdString();
+  const QString total = P(first)->Text("S1", 26);
+  EXPECT_EQ(total, "$40");
 
-    for (const Command& command : commands) {
-      SCOPED_TRACE(command.name);
-      // Page 1 in front, the focus on no box.
-      HideAllPages(program);
-      ShowPage(program, first);
-      const std::size_t shown = Messages().size();
-      const std::size_t saves = dialogs.CallsOf(DialogKind::SaveFile).size();
-      dialogs.AnswerMessageBox(platform::kAnswerOk);
-      command.run(P(first));
-      const auto messages = Messages();
-      ASSERT_EQ(messages.size(), shown + 1);
-      EXPECT_EQ(messages.back().title, "Entry Error");
-      EXPECT_EQ(messages.back().prompt.toStdString(),
-                (Place(row.box) + ": " + platform::NotANumberMessage()).toStdString());
-      EXPECT_TRUE(P(PageIdOf(row.box.page))->isVisible());
-      EXPECT_EQ(box->text(), "500 est");
-      EXPECT_EQ(box->selectedText(), "500 est");
-      EXPECT_EQ(Focused(), box);
-      EXPECT_EQ(P(first)->Text("S1", 26), total);
-      EXPECT_EQ(dialogs.CallsOf(DialogKind::SaveFile).size(), saves);
-      EXPECT_FALSE(Previewed());
-    }
-    // Corrected, the commands run again.
-    Type(box, "500");
-    QTest::keyClick(box, Qt::Key_Tab);
-    QTest::mouseClick(Frame().CalculateFD, Qt::LeftButton);
-    EXPECT_EQ(P(first)->Text("S1", 26), row.box.index == 20 ? "$540" : "$40");
+  for (const Command& command : commands) {
+    SCOPED_TRACE(command.name);
+    // Page 1 in front, the focus on no box.
+    HideAllPages(program);
+    ShowPage(program, first);
+    const std::size_t shown = Messages().size();
+    const std::size_t saves = dialogs.CallsOf(DialogKind::SaveFile).size();
+    dialogs.AnswerMessageBox(platform::kAnswerOk);
+    command.run(P(first));
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_EQ(messages.back().title, "Entry Error");
+    EXPECT_EQ(messages.back().prompt.toStdString(),
+              (Place(row.box) + ": " + platform::NotANumberMessage()).toStdString());
+    EXPECT_TRUE(P(PageIdOf(row.box.page))->isVisible());
+    EXPECT_EQ(box->text(), "500 est");
+    EXPECT_EQ(box->selectedText(), "500 est");
+    EXPECT_EQ(Focused(), box);
+    EXPECT_EQ(P(first)->Text("S1", 26), total);
+    EXPECT_EQ(dialogs.CallsOf(DialogKind::SaveFile).size(), saves);
+    EXPECT_FALSE(Previewed());
   }
+  // Corrected, the commands run again.
+  Type(box, "500");
+  QTest::keyClick(box, Qt::Key_Tab);
+  QTest::mouseClick(Frame().CalculateFD, Qt::LeftButton);
+  EXPECT_EQ(P(first)->Text("S1", 26), row.box.index == 20 ? "$540" : "$40");
   EXPECT_FALSE(dialogs.Failed()) << dialogs.Failures().join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EveryCommand, ::testing::ValuesIn(OpenedBoxes()),
+                         [](const ::testing::TestParamInfo<OpenedBox>& info) { return std::string(info.param.name); });
 
 // The form printed is the form as the boxes stand, however they changed
 // since the last calculation. Long form: line 20 $100 and line 21 $50

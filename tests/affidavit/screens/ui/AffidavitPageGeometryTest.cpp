@@ -12,10 +12,12 @@
 #include "affidavit/screens/ui/AffidavitPages.h"
 #include "platform/Fonts.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/Layout.h"
 #include "support/ui/ProgramFixture.h"
 
 using namespace affidavit;
 using namespace affidavit::ui;
+using testenv::Sheet;
 
 namespace {
 
@@ -40,12 +42,6 @@ QString Caption(QWidget* w) {
   return {};
 }
 
-// The pages as the user may see them: after the start-up fit, reduced by
-// "Reduce Sheet Size", in a face wider than Tahoma chosen with "Change
-// Affidavit Font" on each form, and after opening a data file saved in such a
-// face in an earlier session.
-enum class Sheet { FullSize, Reduced, WideFace, OpenedWideFace };
-
 // A long-form data file saved in a face wider than Tahoma, as an earlier
 // session on the same screen leaves it.
 QString DataFileInAWideFace(const shell::ScreenInfo& screen) {
@@ -63,6 +59,10 @@ QString DataFileInAWideFace(const shell::ScreenInfo& screen) {
   return path;
 }
 
+// The pages as the user may see them: after the start-up fit, reduced by
+// "Reduce Sheet Size", in a face wider than Tahoma chosen with "Change
+// Affidavit Font" on each form, and after opening a data file saved in such a
+// face in an earlier session.
 void Prepare(shell::Program& program, platform::ScriptedDialogs& dialogs, Sheet sheet, const shell::ScreenInfo& screen) {
   if (sheet == Sheet::Reduced) {
     RunAffidavit(program, true);
@@ -86,42 +86,42 @@ void Prepare(shell::Program& program, platform::ScriptedDialogs& dialogs, Sheet 
 
 // Every caption of the four pages is whole on the screens the program is laid
 // out for: one line within its control's width, a broken caption within its
-// height.
-TEST(AffidavitPageGeometry, EveryCaptionWholeFullSizeReducedAndInAWideFaceChosenOrOpened) {
-  platform::RegisterTahomaIfMissing();
-  const shell::ScreenInfo screens[] = {{800, 600, 15, 15}, {1024, 768, 15, 15}, {1920, 1080, 15, 15}};
-  for (const shell::ScreenInfo& screen : screens)
-    for (Sheet sheet : {Sheet::FullSize, Sheet::Reduced, Sheet::WideFace, Sheet::OpenedWideFace}) {
-      const char* names[] = {"", " reduced", " wide face", " opened in a wide face"};
-      SCOPED_TRACE(std::to_string(int(screen.widthPx)) + "x" + std::to_string(int(screen.heightPx)) +
-                   names[int(sheet)]);
-      ProgramFixture f;
-      f.program.PinScreen(screen);
-      FitAffidavitPages(f.program);
-      Prepare(f.program, f.dialogs, sheet, screen);
-      for (PageId id : {PageId::Form12, PageId::Form122, PageId::Form121, PageId::Form123}) {
-        AffidavitPage* page = Page(f.program, id);
-        ASSERT_NE(page, nullptr);
-        int captions = 0;
-        for (QWidget* w : page->Sheet->findChildren<QWidget*>()) {
-          const QString text = Caption(w);
-          if (text.trimmed().isEmpty() || !w->isVisibleTo(page->Sheet)) continue;
-          ++captions;
-          const std::string name = PageName(id).toStdString() + " " + w->objectName().toStdString();
-          const QFontMetrics m(w->font());
-          auto* label = qobject_cast<QLabel*>(w);
-          if (label && label->wordWrap()) {
-            const QRect r = m.boundingRect(label->contentsRect(), Qt::TextWordWrap | label->alignment(), text);
-            EXPECT_LE(r.height(), label->contentsRect().height()) << name;
-            continue;
-          }
-          EXPECT_LE(m.horizontalAdvance(text), CaptionRoom(w)) << name << " \"" << text.toStdString() << "\"";
-          EXPECT_LE(m.height(), w->height()) << name;
-        }
-        EXPECT_GT(captions, 20) << PageName(id).toStdString();
+// height. A screen and sheet a case of the table.
+class AffidavitPageGeometry : public ::testing::TestWithParam<testenv::SheetScreen> {
+ protected:
+  static void SetUpTestSuite() { platform::RegisterTahomaIfMissing(); }
+};
+
+TEST_P(AffidavitPageGeometry, EveryCaptionIsWhole) {
+  const shell::ScreenInfo& screen = GetParam().screen;
+  ProgramFixture f;
+  f.program.PinScreen(screen);
+  FitAffidavitPages(f.program);
+  Prepare(f.program, f.dialogs, GetParam().sheet, screen);
+  for (PageId id : {PageId::Form12, PageId::Form122, PageId::Form121, PageId::Form123}) {
+    AffidavitPage* page = Page(f.program, id);
+    ASSERT_NE(page, nullptr);
+    int captions = 0;
+    for (QWidget* w : page->Sheet->findChildren<QWidget*>()) {
+      const QString text = Caption(w);
+      if (text.trimmed().isEmpty() || !w->isVisibleTo(page->Sheet)) continue;
+      ++captions;
+      const std::string name = PageName(id).toStdString() + " " + w->objectName().toStdString();
+      const QFontMetrics m(w->font());
+      auto* label = qobject_cast<QLabel*>(w);
+      if (label && label->wordWrap()) {
+        const QRect r = m.boundingRect(label->contentsRect(), Qt::TextWordWrap | label->alignment(), text);
+        EXPECT_LE(r.height(), label->contentsRect().height()) << name;
+        continue;
       }
-      EXPECT_FALSE(f.dialogs.Failed()) << f.dialogs.Failures().join("\n").toStdString();
+      EXPECT_LE(m.horizontalAdvance(text), CaptionRoom(w)) << name << " \"" << text.toStdString() << "\"";
+      EXPECT_LE(m.height(), w->height()) << name;
     }
+    EXPECT_GT(captions, 20) << PageName(id).toStdString();
+  }
+  EXPECT_FALSE(f.dialogs.Failed()) << f.dialogs.Failures().join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, AffidavitPageGeometry, testenv::SheetScreens(), testenv::SheetScreenName);
 
 }  // namespace
