@@ -35,7 +35,7 @@ struct AmountField {
   bool rescaled;  // held in the entry period (converted by a period change); else yearly
   bool keyUp;     // the box stores its amount in its variable on every edit
   bool keyPress;  // the box discards the Enter character
-  bool gotFocus;  // entering the box puts the caret after the "$"
+  bool gotFocus;  // entering the box selects its figure
   EnterAction enter;
   const char* enterSuffix;  // the box Enter moves to
   int enterIndex;

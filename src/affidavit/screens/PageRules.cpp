@@ -40,7 +40,7 @@ WidthGuard::Result WidthGuard::Check(double textWidth, double designWidth, int k
   return {r.locked, r.beep};
 }
 
-bool HasCaretRule(PageId page, const QString& array) {
+bool SelectsFigureOnEntry(PageId page, const QString& array) {
   static const QStringList form12 = {"S1", "S2"};
   static const QStringList form122 = {"S3", "S3P", "S3R", "S4", "S4P", "S4R"};
   static const QStringList form123 = {"S3", "S4"};
@@ -52,8 +52,6 @@ bool HasCaretRule(PageId page, const QString& array) {
   }
   return false;
 }
-
-int CaretOnFocus(const QString& text) { return text.isEmpty() ? 0 : 1; }
 
 QChar FilterTyped(QChar typed) { return typed == QChar('"') ? QChar('\'') : typed; }
 

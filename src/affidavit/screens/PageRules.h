@@ -11,7 +11,7 @@
 #include "worksheet/SheetLayout.h"
 
 // The rules of the affidavit pages that need no window: which page a page
-// button shows, the width check of entries, the caret and quote rules, the
+// button shows, the width check of entries, the entry and quote rules, the
 // sheet sizes and the font command's sizes.
 namespace affidavit {
 
@@ -51,11 +51,10 @@ class WidthGuard {
   worksheet::LengthGuard guard_;
 };
 
-// ---- Caret and quote rules ----
-// Amount arrays whose members put the caret after the first character on focus.
-bool HasCaretRule(PageId page, const QString& array);
-// The caret position on focus: 1 after the "$"; 0 in an empty field.
-int CaretOnFocus(const QString& text);
+// ---- Entry and quote rules ----
+// Amount arrays whose members show their figure selected when entered by
+// the keyboard, so that a figure typed at once replaces it.
+bool SelectsFigureOnEntry(PageId page, const QString& array);
 // A typed double quote arrives as an apostrophe.
 QChar FilterTyped(QChar typed);
 // Pasted text follows the typing rules: double quotes become apostrophes and

@@ -629,8 +629,11 @@ void BusinessWindow::BusinessTimeAdjust() {
 // ---------------------------------------------------------------------------
 // Amount boxes
 
+// Entered by Tab, Shift+Tab, Enter down the column or a command's focus:
+// the figure selected, so that a figure typed at once replaces it (a click
+// selects it too, EntryBox).
 void BusinessWindow::Box_GotFocus(Box box, int index) {
-  Boxes(box)[ColumnOf(index)]->setCursorPosition(1);
+  platform::ui::SelectFigure(*Boxes(box)[ColumnOf(index)]);
 }
 
 void BusinessWindow::Box_KeyPress(Box, int, std::int16_t& keyAscii) {

@@ -345,7 +345,10 @@ void IncomeWindow::AmountEdited(const AmountField& f) {
   if (f.keyUp && r.isAmount()) in_.*f.variable = r.value;
 }
 
-void IncomeWindow::AmountGotFocus(const AmountField& f) { Box(f)->setCursorPosition(1); }
+// Entered by Tab, Shift+Tab, the Enter chain or a command's focus: the
+// figure selected, so that a figure typed at once replaces it (a click
+// selects it too, EntryBox).
+void IncomeWindow::AmountGotFocus(const AmountField& f) { SelectFigure(*Box(f)); }
 
 void IncomeWindow::AmountLostFocus(const AmountField&) { AddIncomeVars(); }
 

@@ -63,21 +63,24 @@ void EntryBox::UserEdited() {
   if (Edited) Edited();
 }
 
-void EntryBox::SelectAmount() {
-  const QString t = text();
+void SelectFigure(QLineEdit& box) {
+  const QString t = box.text();
   int start = 0;
-  while (start < t.size() && (t[start] == QLatin1Char('$') || t[start] == QLatin1Char(' ')))
-    ++start;
+  while (start < t.size() && (t[start] == QLatin1Char('$') || t[start] == QLatin1Char(' '))) ++start;
   if (start == t.size()) {
-    setCursorPosition(start);  // nothing after the sign: the caret after it
+    box.setCursorPosition(start);  // nothing after the sign: the caret after it
     return;
   }
-  setSelection(start, int(t.size()) - start);
+  box.setSelection(start, int(t.size()) - start);
+}
+
+void SelectFigureOnEntering(QLineEdit& box, const QFocusEvent& event) {
+  if (EntersOrLeaves(&event) && event.reason() != Qt::MouseFocusReason) SelectFigure(box);
 }
 
 void EntryBox::SelectRewrittenAmount() {
   if (!amountBox_ || isReadOnly()) return;
-  SelectAmount();
+  SelectFigure(*this);
   givenFocus_ = true;
   typeReplaces_ = true;
 }
@@ -94,7 +97,8 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
   // there replaces it, wherever the caret stands (a window's reactivation
   // may have cleared the selection).
   if (!TypesNothing(event)) {
-    if (typeReplaces_ && !event->text().isEmpty() && event->text().at(0).isPrint() && !isReadOnly()) SelectAmount();
+    if (typeReplaces_ && !event->text().isEmpty() && event->text().at(0).isPrint() && !isReadOnly())
+      SelectFigure(*this);
     typeReplaces_ = false;
     focusByClick_ = false;
     givenFocus_ = false;
@@ -143,7 +147,7 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
   // forward by ShowBox, which selects it itself.)
   if (amountBox_ && givenFocus_ && event->reason() == Qt::ActiveWindowFocusReason) {
     typeReplaces_ = true;
-    if (!isReadOnly() && !HoldsRefusedEntry()) SelectAmount();
+    if (!isReadOnly() && !HoldsRefusedEntry()) SelectFigure(*this);
   }
   if (GotFocus && EntersOrLeaves(event)) GotFocus();
 }
@@ -189,7 +193,7 @@ void EntryBox::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(event);
   // The press that brought the focus has put the caret where it fell; the
   // figure is selected instead, so that typing replaces it.
-  if ((focusByClick_ || givenFocus_) && event->button() == Qt::LeftButton) SelectAmount();
+  if ((focusByClick_ || givenFocus_) && event->button() == Qt::LeftButton) SelectFigure(*this);
   focusByClick_ = false;
   givenFocus_ = false;
   typeReplaces_ = false;

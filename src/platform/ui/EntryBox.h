@@ -8,6 +8,8 @@
 
 #include "platform/AmountLimit.h"
 
+class QFocusEvent;
+
 namespace platform::ui {
 
 class AmountLimitGuard;
@@ -28,7 +30,8 @@ class AmountLimitGuard;
 //   (SelectRewrittenAmount); in either, the figure shows selected and a
 //   figure typed without a click replaces it too ("$1,500" included: a key
 //   that types nothing, as the Shift before the "$", changes none of this);
-//   entering by the keyboard leaves the caret where GotFocus put it;
+//   entering by the keyboard leaves the box as GotFocus leaves it (the
+//   windows' handlers select the figure: SelectFigure);
 // - an edit by the user that leaves an amount beyond the program's limit
 //   (platform/AmountLimit.h) is taken back at once, the box showing its text
 //   from before the edit, and reported to TooLarge instead of Edited, with
@@ -87,9 +90,6 @@ class EntryBox : public QLineEdit {
   // brings the box before the user without telling it again. A change of
   // its text forgets it.
   void SetRefusalTold(bool told) { told_ = told; }
-  // Selects the figure after a leading "$" and blanks (the whole text when it
-  // has none; nothing in an empty box).
-  void SelectAmount();
   // A command (a period switch, an imputation) has rewritten the text of this
   // box while it holds its window's focus: an amount box selects its figure,
   // and the next click into it selects it again, as the click that brings
@@ -126,6 +126,23 @@ class EntryBox : public QLineEdit {
   QList<int> pressed_;         // keys pressed in the box and not yet released
   AmountLimitGuard* limit_ = nullptr;  // an amount box's limit
 };
+
+// Selects the figure of an amount box, what follows a leading "$" and the
+// blanks after it ("$ 2,000.00", "$100", "$ .00": "2,000.00", "100",
+// ".00"), the whole text when it does not start with one ("-$ 500.00",
+// "1200"), so that a figure typed next replaces it; in a box holding only
+// the "$" (and blanks) the caret after them, in an empty box the caret at
+// its start.
+void SelectFigure(QLineEdit& box);
+
+// The rule of an amount box entered by the keyboard (Tab, Shift+Tab, a key
+// that moves the focus down a column) or by a command's focus: its figure
+// selected (SelectFigure), so that a figure typed at once replaces it. A
+// click places the caret where it falls, and a window's activation or a
+// menu, which only give the focus back, leave the caret and a selection as
+// they stood. For boxes that take the rule from their focus-in event (the
+// worksheet's, the affidavit pages').
+void SelectFigureOnEntering(QLineEdit& box, const QFocusEvent& event);
 
 // After a command of `window` rewrote its boxes: the amount box that holds
 // the window's focus, if the window is shown, selects its figure

@@ -51,7 +51,7 @@ void ShowBox(QLineEdit* box) {
 namespace {
 
 void Select(QLineEdit* box) {
-  if (auto* entry = qobject_cast<EntryBox*>(box); entry && entry->IsAmountBox()) entry->SelectAmount();
+  if (auto* entry = qobject_cast<EntryBox*>(box); entry && entry->IsAmountBox()) SelectFigure(*entry);
   else box->selectAll();
 }
 

@@ -15,7 +15,7 @@ namespace platform::ui {
 void ShowBox(QLineEdit* box);
 
 // The focus in the box with its text selected: an amount entry box's figure
-// after its "$" (EntryBox::SelectAmount), any other box's whole text.
+// after its "$" (SelectFigure), any other box's whole text.
 void SelectEntry(QLineEdit* box);
 
 }  // namespace platform::ui

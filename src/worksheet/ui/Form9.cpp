@@ -19,6 +19,7 @@
 #include "platform/ui/AmountLimitGuard.h"
 #include "platform/Dialogs.h"
 #include "platform/ui/Beep.h"
+#include "platform/ui/EntryBox.h"
 #include "platform/ui/KeyPreview.h"
 #include "shell/ui/Program.h"
 #include "worksheet/SheetRows.h"
@@ -54,7 +55,8 @@ double WrappedHeight(const QString& text, double points, bool bold, double width
   return lines * points * 20 * 1.3;
 }
 
-bool IsCaretBox(Box box) {
+// The twenty entry amounts: every entry box but the gross incomes of line 0.
+bool IsEntryAmount(Box box) {
   switch (box) {
     case Box::WS0f:
     case Box::WS0m:
@@ -82,9 +84,9 @@ Form9::Form9(shell::Program& program, QWidget* parent) : Form(QStringLiteral("Fo
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   };
-  for (QLineEdit* b : caretBoxes_) chain(b);
+  for (QLineEdit* b : entryAmounts_) chain(b);
   for (QWidget* c : Controls())
-    if (c->focusPolicy() != Qt::NoFocus && std::find(caretBoxes_.begin(), caretBoxes_.end(), c) == caretBoxes_.end() &&
+    if (c->focusPolicy() != Qt::NoFocus && std::find(entryAmounts_.begin(), entryAmounts_.end(), c) == entryAmounts_.end() &&
         c != BoxControl(Box::WS0f) && c != BoxControl(Box::WS0m))
       chain(c);
   chain(BoxControl(Box::WS0f));
@@ -256,8 +258,8 @@ double Form9::BuildLines(double top) {
           if (KindOf(b) == BoxKind::Computed) {
             e->setReadOnly(true);
             platform::ui::SetBackColor(e, kComputedBack);
-          } else if (IsCaretBox(b)) {
-            caretBoxes_.push_back(e);
+          } else if (IsEntryAmount(b)) {
+            entryAmounts_.push_back(e);
           }
         }
         top += std::max(h + 40, kCellHeight + 30);
@@ -468,12 +470,13 @@ bool Form9::eventFilter(QObject* watched, QEvent* event) {
   if (platform::ui::ApostropheForDoubleQuote(watched, event)) return true;
   if (box && event->type() == QEvent::FocusIn &&
       platform::ui::AmountLimitGuard::EntersOrLeaves(static_cast<QFocusEvent*>(event)) &&
-      std::find(caretBoxes_.begin(), caretBoxes_.end(), box) != caretBoxes_.end()) {
-    // The caret stands after the "$" once the user has entered the box (the
-    // window's own activation leaves the caret and a selection as they were).
+      std::find(entryAmounts_.begin(), entryAmounts_.end(), box) != entryAmounts_.end()) {
+    // Entered by Tab or Shift+Tab or by a command: the figure selected, so
+    // that a figure typed at once replaces it; a click places the caret
+    // where it falls (the window's own activation leaves the caret and a
+    // selection as they were).
     box->event(event);
-    box->deselect();
-    box->setCursorPosition(1);
+    platform::ui::SelectFigureOnEntering(*box, *static_cast<QFocusEvent*>(event));
     return true;
   }
   return Form::eventFilter(watched, event);

@@ -123,7 +123,7 @@ class Form9 : public platform::ui::Form {
   shell::Program& program_;
   std::array<QLineEdit*, kBoxCount> boxes_{};
   std::vector<QLineEdit*> guarded_;
-  std::vector<QLineEdit*> caretBoxes_;
+  std::vector<QLineEdit*> entryAmounts_;  // in design order, first in the tab order
   // The layout the sheet-size commands scale: the controls (in Controls()
   // order), the rule lines and the window's own size after the start-up fit.
   std::vector<ControlGeometry> fitted_;

@@ -87,14 +87,11 @@ TEST(AffidavitWidthCheck, RulesByPageAndArrayAndSixPointColumns) {
   EXPECT_DOUBLE_EQ(MeasureEntry(QString(), "Tahoma", 9), 0);
 }
 
-TEST(AffidavitEntryRules, CaretAndQuotes) {
-  EXPECT_EQ(CaretOnFocus("$"), 1);
-  EXPECT_EQ(CaretOnFocus("$ 1,200"), 1);
-  EXPECT_EQ(CaretOnFocus(""), 0);
-  EXPECT_TRUE(HasCaretRule(PageId::Form12, "S2"));
-  EXPECT_FALSE(HasCaretRule(PageId::Form12, "S2New"));
-  EXPECT_TRUE(HasCaretRule(PageId::Form122, "S4R"));
-  EXPECT_FALSE(HasCaretRule(PageId::Form123, "S4R"));
+TEST(AffidavitEntryRules, FigureSelectedOnEntryAndQuotes) {
+  EXPECT_TRUE(SelectsFigureOnEntry(PageId::Form12, "S2"));
+  EXPECT_FALSE(SelectsFigureOnEntry(PageId::Form12, "S2New"));
+  EXPECT_TRUE(SelectsFigureOnEntry(PageId::Form122, "S4R"));
+  EXPECT_FALSE(SelectsFigureOnEntry(PageId::Form123, "S4R"));
   EXPECT_EQ(FilterTyped('"'), QChar('\''));
   EXPECT_EQ(FilterTyped('x'), QChar('x'));
   // Pasted text follows the typing rules (no character the data file cannot carry).

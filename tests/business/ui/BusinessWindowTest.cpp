@@ -160,14 +160,14 @@ TEST_F(BusinessWindowFixture, TypedTextAndLeavingTheBox) {
   }
 }
 
-TEST_F(BusinessWindowFixture, EnteringAFormattedBoxPutsTheCaretAfterTheDollar) {
+TEST_F(BusinessWindowFixture, EnteringAFormattedBoxSelectsItsFigure) {
   ShowActive();
   TypeInto(form.AWages[0], "2000");
   Leave();
   ASSERT_EQ(form.AWages[0]->text(), "$ 2,000.00");
   TypeInto(form.AWages[0], "5");
-  EXPECT_EQ(form.AWages[0]->text(), "$5 2,000.00");
-  EXPECT_EQ(vars.Business.Claim.YrAWages, 52'000);
+  EXPECT_EQ(form.AWages[0]->text(), "$ 5");
+  EXPECT_EQ(vars.Business.Claim.YrAWages, 5);
 }
 
 TEST_F(BusinessWindowFixture, AClearedBoxKeepsItsValueUntilItIsLeft) {

@@ -189,33 +189,32 @@ TEST_F(IncomeWindowEntryTest, RecomputingRowsRetotalBeforeMoving) {
   EXPECT_TRUE(Box(w, "LT")->hasFocus());
 }
 
-TEST_F(IncomeWindowEntryTest, EnteringPutsTheCaretAfterTheDollarLeavingRetotals) {
+TEST_F(IncomeWindowEntryTest, EnteringSelectsTheFigureLeavingRetotals) {
   Form13& w = Claim();
   ShowActive(w);
   Box(w, "Earned")->setFocus();
   KeyClicks(Box(w, "Earned"), "1200");
-  // Leaving an income box redraws and totals; entering the next one puts
-  // the caret between "$" and the blank, nothing selected.
+  // Leaving an income box redraws and totals; entering it again by the
+  // keyboard selects the figure after the "$ ", so a figure typed replaces it.
   KeyClick(Box(w, "Earned"), Qt::Key_Tab);
   EXPECT_EQ(Box(w, "Earned")->text(), "$ 1,200.00");
   EXPECT_EQ(Box(w, "Total")->text(), "$ 1,200.00");
   EXPECT_EQ(express.gross.Claim, "$ 1,200");
   Box(w, "Earned")->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(Box(w, "Earned")->cursorPosition(), 1);
-  EXPECT_FALSE(Box(w, "Earned")->hasSelectedText());
+  EXPECT_EQ(Box(w, "Earned")->selectedText(), "1,200.00");
   KeyClick(Box(w, "Earned"), '5');
-  EXPECT_EQ(Box(w, "Earned")->text(), "$5 1,200.00");
-  EXPECT_EQ(vars.Income.Claim.YrEarned, 51200);
+  EXPECT_EQ(Box(w, "Earned")->text(), "$ 5");
+  EXPECT_EQ(vars.Income.Claim.YrEarned, 5);
 
-  // A deduction box places the caret too, but leaving it retotals nothing.
+  // A deduction box selects its figure too, but leaving it retotals nothing.
   w.SSTab1->SetTab(3);
-  EXPECT_EQ(Box(w, "Total")->text(), "$ 51,200.00");  // Earned was left
+  EXPECT_EQ(Box(w, "Total")->text(), "$ 5.00");  // Earned was left
   vars.Income.Claim.YrEarned = 7;  // would show in the total if it were recomputed
   Box(w, "Dues")->setText("$ 20");
   Box(w, "Dues")->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(Box(w, "Dues")->cursorPosition(), 1);
+  EXPECT_EQ(Box(w, "Dues")->selectedText(), "20");
   Box(w, "StIndus")->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(Box(w, "Total")->text(), "$ 51,200.00");
+  EXPECT_EQ(Box(w, "Total")->text(), "$ 5.00");
 }
 
 // A click into an amount box, wherever it falls, and a figure typed give
@@ -244,10 +243,9 @@ TEST_F(IncomeWindowEntryTest, AFigureTypedAfterAClickIsThatFigure) {
       EXPECT_EQ(Box(*w, "Total")->text(), "$ 52,000.00");
       EXPECT_EQ(express.gross[w->WhichParty()], "$ 52,000");
     }
-    // Entering by the keyboard keeps the caret after the "$".
+    // Entering by the keyboard selects the figure too.
     earned->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(earned->cursorPosition(), 1);
-    EXPECT_FALSE(earned->hasSelectedText());
+    EXPECT_EQ(earned->selectedText(), "52,000.00");
     w->hide();
   }
 }

@@ -127,7 +127,7 @@ TEST_F(WorksheetWindowTest, OptionPairsAreExclusiveForTheUser) {
   EXPECT_TRUE(sheet.WSNoDev->isChecked());
 }
 
-TEST_F(WorksheetWindowTest, CaretStandsAfterTheDollarInEntryAmounts) {
+TEST_F(WorksheetWindowTest, EnteringAnEntryAmountSelectsItsFigure) {
   frame.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, testenv::kHangMs));
   QLineEdit* amount = run.Box(Box::WS5at);
@@ -135,10 +135,10 @@ TEST_F(WorksheetWindowTest, CaretStandsAfterTheDollarInEntryAmounts) {
   amount->setCursorPosition(4);
   run.Box(Box::WSCourt)->setFocus();
   amount->setFocus();
-  EXPECT_EQ(amount->cursorPosition(), 1);
+  EXPECT_EQ(amount->selectedText(), "1200");
   QTest::keyClicks(amount, "9");
-  EXPECT_EQ(amount->text(), "$91200");
-  // The gross income boxes have no caret rule.
+  EXPECT_EQ(amount->text(), "$9");
+  // The gross income boxes keep the caret where it stood.
   QLineEdit* gross = run.Box(Box::WS0f);
   gross->setText("$1200");
   gross->setCursorPosition(4);

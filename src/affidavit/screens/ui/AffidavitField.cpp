@@ -5,6 +5,7 @@
 #include "affidavit/screens/PageRules.h"
 #include "platform/ui/AmountLimitGuard.h"
 #include "platform/ui/BoxTextFit.h"
+#include "platform/ui/EntryBox.h"
 
 namespace affidavit::ui {
 
@@ -28,9 +29,8 @@ void AffidavitField::focusInEvent(QFocusEvent* event) {
   // the text selected, so that what is typed next replaces it.
   if (const auto* guard = platform::ui::AmountLimitGuard::Of(this); guard && guard->HoldsRefusedEntry()) {
     selectAll();
-  } else if (CaretRule) {
-    deselect();
-    setCursorPosition(CaretOnFocus(text()));
+  } else if (SelectsFigure) {
+    platform::ui::SelectFigureOnEntering(*this, *event);
   }
 }
 

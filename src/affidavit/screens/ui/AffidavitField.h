@@ -10,9 +10,11 @@ namespace affidavit::ui {
 // width check, which may make the box read-only before the key takes effect);
 // a typed double quote then arrives as an apostrophe; text that reaches the
 // box by pasting or dropping follows the same rule and has its line breaks
-// turned into spaces. An amount box with the caret rule puts the caret after
-// its first character when it gets the focus, unless it holds a text its rule
-// refuses: that text is selected.
+// turned into spaces. An amount box (SelectsFigure) entered by the keyboard
+// or a command shows the figure after its "$" selected
+// (platform::ui::SelectFigureOnEntering), so that a figure typed at once
+// replaces it; a click places the caret where it falls. A box holding a
+// text its rule refuses gets the focus with that text selected.
 class AffidavitField : public QLineEdit {
   Q_OBJECT
  public:
@@ -20,7 +22,7 @@ class AffidavitField : public QLineEdit {
 
   // The key code as the check reads it: 8 for Backspace, else Qt's key.
   std::function<void(int keyCode)> KeyDown;
-  bool CaretRule = false;
+  bool SelectsFigure = false;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

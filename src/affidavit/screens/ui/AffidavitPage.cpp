@@ -142,7 +142,7 @@ QWidget* AffidavitPage::BuildControl(const PageControl& c, QWidget* container) {
       platform::ui::SetBackColor(field, c.tint == Tint::SectionTotal      ? kSectionTint
                                         : c.tint == Tint::ContingentTotal ? kContingentTint
                                                                           : kWhite);
-      field->CaretRule = HasCaretRule(id_, c.array);
+      field->SelectsFigure = SelectsFigureOnEntry(id_, c.array);
       const WidthRule rule = WidthRuleFor(id_, c.array);
       // Locked total captions keep their lock: only the other members are checked.
       const bool lockedCaption = c.locked && (c.array == "S3T" || c.array == "S4T");

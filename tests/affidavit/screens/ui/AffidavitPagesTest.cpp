@@ -15,6 +15,7 @@
 #include "platform/Fonts.h"
 #include "shell/ui/FormVS.h"
 #include "shell/ui/PreviewControl.h"
+#include "support/Hang.h"
 #include "support/ui/Pictures.h"
 #include "support/ui/ProgramFixture.h"
 #include "worksheet/ui/MDIForm1.h"
@@ -177,12 +178,21 @@ TEST_F(AffidavitPagesTest, QuotesAndPastesArriveAsTheDataFileCanCarryThem) {
   QApplication::clipboard()->setText("Rent \"A\"\r\nand B");
   desc->paste();
   EXPECT_EQ(desc->text(), "Rent 'A' and B");
-  // The caret rule: after the "$" on focus.
+  // An amount entered shows its figure selected; a box holding only the
+  // "$", the caret after it.
+  auto* frame = program.Find<worksheet::ui::MDIForm1>("MDIForm1");
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame, testenv::kHangMs));
   QLineEdit* s1 = Field(PageId::Form12, "S1", 2);
   desc->setFocus();
   s1->setFocus();
+  EXPECT_EQ(s1->text(), "$");
   EXPECT_EQ(s1->cursorPosition(), 1);
   EXPECT_FALSE(s1->hasSelectedText());
+  s1->setText("$1,200");
+  desc->setFocus();
+  s1->setFocus();
+  EXPECT_EQ(s1->selectedText(), "1,200");
 }
 
 TEST_F(AffidavitPagesTest, ReduceAndFullSizeReturnExactlyToTheFittedLayout) {
