@@ -113,6 +113,8 @@ void frmSplash::ShowLoading() {
 void frmSplash::ShowButtons() {
   for (ButtonPlus* b : {Command1, Command3, ChkVer}) b->setVisible(true);
   Label2->setVisible(false);
+  // The keyboard waits on the way into the program: Enter or Space presses it.
+  Command3->setFocus();
 }
 
 void frmSplash::CenterOnScreen(const shell::ScreenInfo& screen) {

@@ -24,7 +24,8 @@ class frmSplash : public platform::ui::Form {
  public:
   explicit frmSplash(Program& program, QWidget* parent = nullptr);
 
-  // Loading: the buttons hidden and "LOADING.........." shown; waiting: the reverse.
+  // Loading: the buttons hidden and "LOADING.........." shown; waiting: the
+  // reverse, "Enter Case Data" focused.
   void ShowLoading();
   void ShowButtons();
   // Puts the window in the middle of the screen.

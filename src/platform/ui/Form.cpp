@@ -1,7 +1,6 @@
 #include "platform/ui/Form.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -158,6 +157,7 @@ void SetForeColor(QWidget* control, OleColor colour) {
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent) {
   setObjectName(name);
   setProperty("IsProgramForm", true);
+  UseDesktopKeys();
   QFont f("Tahoma");
   f.setPointSizeF(8.25);
   setFont(f);
@@ -197,20 +197,12 @@ void Form::registerControl(QWidget* control, const QString& name, double left, d
   Place(control, left, top, width, height);
   control->show();
   if (auto* box = qobject_cast<QLineEdit*>(control)) BoxTextFit::Attach(box);
-  // A key pressed with Alt is the menus', never a character of a box.
-  if (qobject_cast<QLineEdit*>(control) || qobject_cast<QTextEdit*>(control) ||
-      qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QAbstractSpinBox*>(control))
-    KeepAltChordsFromTyping(*control);
-  if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    KeepAltChordsFromTyping(*combo);
-    if (combo->lineEdit()) KeepAltChordsFromTyping(*combo->lineEdit());
-  }
   if (auto* option = qobject_cast<QRadioButton*>(control)) OptionClick::Attach(option);
 }
 
 QMenuBar* Form::MenuBar() {
   if (!menuBar_) {
-    menuBar_ = new QMenuBar(this);
+    menuBar_ = MenuBarShowingTheKeyboard(*this);
     menuBar_->setNativeMenuBar(false);
     ReachMenusByKeyboard(*this, *menuBar_);
     FollowMenuBarFocus();

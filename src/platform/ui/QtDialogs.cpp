@@ -32,6 +32,7 @@
 #include "platform/FileKinds.h"
 #include "platform/SpecialFolders.h"
 #include "platform/ui/DocumentPrinter.h"
+#include "platform/ui/MenuKeys.h"
 
 namespace platform::ui {
 
@@ -83,6 +84,8 @@ void ShowTypeNamesWhole(QFileDialog& dialog) {
 }
 
 }  // namespace
+
+QtDialogs::QtDialogs() { UseDesktopKeys(); }
 
 int16_t QtDialogs::ShowMessageBox(const QString& prompt, int16_t buttons, const QString& title) {
   return ShowBox(prompt, buttons, title, fitter_);

@@ -15,9 +15,13 @@ namespace platform::ui {
 // asked for. Remembers the printer chosen last, and starts the printer
 // dialogs from it. Every file and folder listing a dialog shows (the file
 // dialogs, the folder picker, the print dialog's file box and its "...")
-// types files by their names (FileIconsByName), reading none.
+// types files by their names (FileIconsByName), reading none. A key
+// pressed with Alt types nothing into a dialog's box, as in a window.
 class QtDialogs final : public Dialogs {
  public:
+  // Every dialog takes the desktop's keys as the windows do (MenuKeys.h).
+  QtDialogs();
+
   // The fitting every message box gets before it is sized and shown.
   void SetWindowFitter(WindowFitter fitter) { fitter_ = std::move(fitter); }
 
