@@ -85,7 +85,7 @@ class MenuBarFocusFilter : public QObject {
   }
 
   // The bar loses the keyboard; the focus has already gone where it goes.
-  void BarLeft(const QMenuBar& bar, Qt::FocusReason reason) {
+  void BarLeft(QMenuBar& bar, Qt::FocusReason reason) {
     // A menu dropping down keeps the bar the keyboard's.
     if (!held_ || reason == Qt::PopupFocusReason) return;
     QWidget* held = held_;
@@ -101,8 +101,12 @@ class MenuBarFocusFilter : public QObject {
       return;
     }
     // Another control of the window has the focus: the control held is
-    // left now, as that click or key would have left it.
+    // left now, as that click or key would have left it. The bar, which
+    // lets its title go only after this, is drawn without the keyboard
+    // first, so a message the leaving shows has no title highlighted under
+    // it.
     held_ = nullptr;
+    bar.update();
     QFocusEvent left(QEvent::FocusOut, reason == Qt::MenuBarFocusReason ? Qt::OtherFocusReason : reason);
     QCoreApplication::sendEvent(held, &left);
   }

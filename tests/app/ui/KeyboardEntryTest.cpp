@@ -17,6 +17,8 @@
 //   keyboard back to the box, the window left open.
 // - MenuBarShowsTheKeyboard: the title that has the keyboard is drawn
 //   highlighted, as with its menu down, in every window's bar at every size.
+// - BarUnderARefusal: a box left from the bar with an entry it refuses: its
+//   message shows over a bar with no title highlighted.
 // - F10InAnOpenMenu: F10 in an open menu closes it as Alt does.
 // - EnterPressesTheFocusedButton: Enter and the keypad's Enter press a
 //   focused command button as Space does (down on the press, clicked on the
@@ -38,6 +40,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -62,6 +65,7 @@
 #include "income/IncomePeriod.h"
 #include "income/ui/IncomeWindow.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/Box.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/QtDialogs.h"
@@ -610,6 +614,76 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuBarShowsTheKeyboard,
                            return std::to_string(int(info.param.screen.widthPx)) + "x" +
                                   std::to_string(int(info.param.screen.heightPx)) + info.param.scheme;
                          });
+
+// ---- BarUnderARefusal ---------------------------------------------------------------
+
+// What the screen shows of `window`'s menu bar: the window's last drawing
+// (its backing store), not a drawing made afresh.
+QImage BarAsShown(platform::ui::Form& window) {
+  QMenuBar* bar = window.MenuBar();
+  const QPoint at = bar->mapTo(&window, QPoint());
+  return window.screen()
+      ->grabWindow(window.winId(), at.x(), at.y(), bar->width(), bar->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs `act` as a message box of the program shows, before it handles any
+// event: what the screen shows under it is then what was drawn, or was to be
+// drawn, before the message.
+class AsAMessageShows : public QObject {
+ public:
+  explicit AsAMessageShows(std::function<void(platform::ui::Box&)> act) : act_(std::move(act)) {
+    qApp->installEventFilter(this);
+  }
+  ~AsAMessageShows() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* box = qobject_cast<platform::ui::Box*>(watched)) act_(*box);
+    return false;
+  }
+
+ private:
+  std::function<void(platform::ui::Box&)> act_;
+};
+
+class BarUnderARefusal : public ::testing::Test, public BasicProgramFixture<platform::ui::QtDialogs> {};
+
+// "12x" typed into the Express screen's day care, Alt, a click into the next
+// box: the refusal's message comes up at once, and the bar under it is drawn
+// as it stands, no title showing the keyboard, which is the message's.
+TEST_F(BarUnderARefusal, ShowsNoTitleWithTheKeyboard) {
+  app::FitStartupWindows(program);
+  auto& e = *program.Find<express::Form1>("Form1");
+  e.show();
+  InFront(e);
+  QMenuBar* bar = e.MenuBar();
+  const QRect title = bar->actionGeometry(bar->actions().front());
+  const QColor highlight = bar->palette().color(QPalette::Highlight);
+  QTest::mouseClick(e.ClaimDayCare, Qt::LeftButton, {}, e.ClaimDayCare->rect().center());
+  QTest::keyClicks(e.ClaimDayCare, QStringLiteral("12x"));
+  IntoMenuBar(e, MenuKey::Alt);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return PixelsOf(BarAsShown(e), title, highlight) > 0; }, testenv::kHangMs));
+  QString message;
+  int highlighted = -1;
+  {
+    AsAMessageShows underIt([&](platform::ui::Box&) {
+      QCoreApplication::sendPostedEvents();  // what was to be drawn is drawn
+      highlighted = PixelsOf(BarAsShown(e), title, highlight);
+    });
+    const auto modal = testenv::WhenModal<platform::ui::Box>([&](platform::ui::Box& box) {
+      message = box.windowTitle();
+      QTest::keyClick(&box, Qt::Key_Return);
+    });
+    QTest::mouseClick(e.OtherDayCare, Qt::LeftButton, {}, e.OtherDayCare->rect().center());
+  }
+  EXPECT_EQ(message, "Entry Error");
+  EXPECT_EQ(highlighted, 0) << "the bar under the message shows a title with the keyboard";
+  EXPECT_EQ(e.focusWidget(), e.ClaimDayCare);
+  EXPECT_EQ(e.ClaimDayCare->text(), "12x");
+}
 
 // ---- F10InAnOpenMenu ----------------------------------------------------------------
 
