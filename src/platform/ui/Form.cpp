@@ -25,7 +25,6 @@
 #include "platform/BoxLayout.h"
 #include "platform/ui/BoxTextFit.h"
 #include "platform/ui/ButtonPlus.h"
-#include "platform/ui/MenuBarFocus.h"
 #include "platform/ui/MenuKeys.h"
 #include "platform/ui/OptionClick.h"
 
@@ -205,7 +204,6 @@ QMenuBar* Form::MenuBar() {
     menuBar_ = MenuBarShowingTheKeyboard(*this);
     menuBar_->setNativeMenuBar(false);
     ReachMenusByKeyboard(*this, *menuBar_);
-    FollowMenuBarFocus();
     layoutClient();
   }
   return menuBar_;

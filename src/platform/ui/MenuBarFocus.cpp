@@ -15,8 +15,6 @@ namespace platform::ui {
 
 namespace {
 
-constexpr const char* kFilterName = "MenuBarFocus";
-
 // Follows, for the whole application, the control a menu bar takes the
 // keyboard from: the toolkit's menu bar sends it a focus-out (reason
 // MenuBarFocusReason) as it takes the keyboard and, when it gives the
@@ -26,7 +24,6 @@ constexpr const char* kFilterName = "MenuBarFocus";
 class MenuBarFocusFilter : public QObject {
  public:
   explicit MenuBarFocusFilter(QApplication& app) : QObject(&app) {
-    setObjectName(QLatin1String(kFilterName));
     app.installEventFilter(this);
     connect(&app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
       if (held_ && now == held_) GiveBack();
@@ -138,10 +135,8 @@ class MenuBarFocusFilter : public QObject {
 
 }  // namespace
 
-void FollowMenuBarFocus() {
-  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-  if (!app || app->findChild<QObject*>(QLatin1String(kFilterName), Qt::FindDirectChildrenOnly)) return;
-  new MenuBarFocusFilter(*app);
+void FollowMenuBarFocus(QCoreApplication* application) {
+  if (auto* app = qobject_cast<QApplication*>(application)) new MenuBarFocusFilter(*app);
 }
 
 }  // namespace platform::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+class QCoreApplication;
+
 namespace platform::ui {
 
 // The control a window's menu bar takes the keyboard from (Alt, F10, or a
@@ -19,7 +21,8 @@ namespace platform::ui {
 //   another window clicked): the control is again the one its window gives
 //   the focus to when it is active once more, as after a command chosen with
 //   the mouse.
-// Installed once for the application, by the first menu bar a window makes.
-void FollowMenuBarFocus();
+// Installed on `application` (a QApplication) with the desktop's keys, once
+// (UseDesktopKeys, MenuKeys.h).
+void FollowMenuBarFocus(QCoreApplication* application);
 
 }  // namespace platform::ui

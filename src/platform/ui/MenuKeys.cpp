@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/MenuBarFocus.h"
+
 namespace platform::ui {
 
 namespace {
@@ -179,6 +181,8 @@ void UseDesktopKeys() {
       application->findChild<QObject*>(QLatin1String(kDesktopKeysName), Qt::FindDirectChildrenOnly))
     return;
   application->installEventFilter(new DesktopKeys(application));
+  // Installed after the keys' filter, so it sees a bar's keys first.
+  FollowMenuBarFocus(application);
 }
 
 QMenuBar* MenuBarShowingTheKeyboard(QWidget& window) { return new KeyboardMenuBar(&window); }

@@ -33,8 +33,9 @@ bool IsAltChord(const QKeyEvent& event);
 
 // Takes the keys above (Alt chords in boxes, F10 in an open menu, Enter on a
 // command button) for the whole application: one filter of the
-// application's events, installed by the first call; a later call does
-// nothing. Every window (Form) and the dialogs as shown (QtDialogs) call it.
+// application's events, installed by the first call with the menu bars'
+// follower of the keyboard (FollowMenuBarFocus); a later call does nothing.
+// Every window (Form) and the dialogs as shown (QtDialogs) call it.
 void UseDesktopKeys();
 
 // A new menu bar for `window` that draws the title holding the keyboard
