@@ -5,6 +5,7 @@
 #include "casefile/CaseFileCommands.h"
 #include "casefile/NewCase.h"
 #include "casefile/ui/WindowCaseFields.h"
+#include "platform/ui/EntryBox.h"
 #include "platform/ui/Form.h"
 #include "shell/ui/Program.h"
 
@@ -45,6 +46,7 @@ bool SaveCase(shell::Program& program) {
 }
 
 bool OpenCase(shell::Program& program, bool showExpressScreen) {
+  const platform::ui::RewriteOfTheFocusBox rewrite;  // chosen from a menu: the box typed in keeps the keyboard
   CaseFileSession* session = Session(program);
   if (!session || !OpenCaseCommand(*session)) return false;
   program.CaseReplaced();
@@ -58,6 +60,7 @@ bool OpenCase(shell::Program& program, bool showExpressScreen) {
 }
 
 bool ClearData(shell::Program& program) {
+  const platform::ui::RewriteOfTheFocusBox rewrite;
   CaseFileSession* session = Session(program);
   if (!session || !casefile::ClearData(session->fields, session->dialogs)) return false;
   session->caseFolder.clear();  // the new case has no file yet

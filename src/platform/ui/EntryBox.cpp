@@ -1,5 +1,6 @@
 #include "platform/ui/EntryBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -89,6 +90,23 @@ void SelectRewrittenFocus(const QWidget& window) {
   if (!window.isVisible()) return;
   if (auto* box = qobject_cast<EntryBox*>(window.focusWidget()); box && box->isVisible())
     box->SelectRewrittenAmount();
+}
+
+void SelectRewrittenText(QLineEdit& box) {
+  if (!box.isVisible() || box.isReadOnly() || box.window()->focusWidget() != &box) return;
+  if (auto* entry = qobject_cast<EntryBox*>(&box); entry && entry->IsAmountBox()) {
+    entry->SelectRewrittenAmount();
+    return;
+  }
+  SelectFigure(box);
+}
+
+RewriteOfTheFocusBox::RewriteOfTheFocusBox() : box_(qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+  if (box_) text_ = box_->text();
+}
+
+RewriteOfTheFocusBox::~RewriteOfTheFocusBox() {
+  if (box_ && box_->text() != text_) SelectRewrittenText(*box_);
 }
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -148,5 +150,30 @@ void SelectFigureOnEntering(QLineEdit& box, const QFocusEvent& event);
 // the window's focus, if the window is shown, selects its figure
 // (EntryBox::SelectRewrittenAmount).
 void SelectRewrittenFocus(const QWidget& window);
+
+// A command has changed the text of `box`, which holds the focus of its
+// window: where the window is shown and the box takes typing, the new
+// figure is selected (SelectFigure; an EntryBox's by SelectRewrittenAmount),
+// so that what is typed next replaces it, never joins it where the write
+// left the caret.
+void SelectRewrittenText(QLineEdit& box);
+
+// Around a command that may rewrite the box holding the keyboard (one run
+// by a button that takes no focus, or from a menu): the box that has the
+// keyboard as the command starts, and its text; when the command ends with
+// that box still its window's focus and its text changed, the new figure is
+// selected (SelectRewrittenText). A command that leaves the text as it was
+// leaves the caret and a selection as they were.
+class RewriteOfTheFocusBox {
+ public:
+  RewriteOfTheFocusBox();
+  ~RewriteOfTheFocusBox();
+  RewriteOfTheFocusBox(const RewriteOfTheFocusBox&) = delete;
+  RewriteOfTheFocusBox& operator=(const RewriteOfTheFocusBox&) = delete;
+
+ private:
+  QPointer<QLineEdit> box_;
+  QString text_;
+};
 
 }  // namespace platform::ui

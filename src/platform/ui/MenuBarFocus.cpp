@@ -36,7 +36,21 @@ class MenuBarFocusFilter : public QObject {
       auto* bar = qobject_cast<QMenuBar*>(watched);
       return bar && ChoseCommand(*bar, *static_cast<QKeyEvent*>(event));
     }
-    if (event->type() != QEvent::FocusOut || !watched->isWidgetType()) return false;
+    if (!watched->isWidgetType()) return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+      ClickedFromTheBar(*static_cast<QWidget*>(watched));
+      return false;  // the click goes on as ever
+    }
+    if (event->type() == QEvent::FocusIn && held_ && watched == held_.data() &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+      // A click into the control held gives it the keyboard back: it was
+      // never left, and the click then places the caret as in a box that
+      // has the keyboard.
+      QFocusEvent back(QEvent::FocusIn, Qt::MenuBarFocusReason);
+      QCoreApplication::sendEvent(watched, &back);
+      return true;
+    }
+    if (event->type() != QEvent::FocusOut) return false;
     auto* control = static_cast<QWidget*>(watched);
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (auto* bar = qobject_cast<QMenuBar*>(control)) {
@@ -65,6 +79,22 @@ class MenuBarFocusFilter : public QObject {
     QCoreApplication::sendEvent(&bar, &escape);
     command->activate(QAction::Trigger);
     return true;
+  }
+
+  // A click in the window of a bar that has the keyboard, on what takes no
+  // focus from it (a button that takes the keyboard only by Tab, a label,
+  // the window's ground): the keyboard goes back to the control held first,
+  // so that the click acts as a click straight from the control, which
+  // keeps the keyboard. (A click on what takes the focus has moved it
+  // before the press arrives: BarLeft.)
+  void ClickedFromTheBar(QWidget& clicked) {
+    if (!held_) return;
+    auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+    if (!bar || &clicked == bar || bar->isAncestorOf(&clicked) || clicked.window() != bar->window() ||
+        held_->window() != bar->window())
+      return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
   }
 
   // The control the bar takes the keyboard from, before its own focus-out

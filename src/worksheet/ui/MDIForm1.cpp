@@ -12,6 +12,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ui/ButtonPlus.h"
+#include "platform/ui/EntryBox.h"
 #include "shell/ui/Fitting.h"
 #include "shell/ui/Program.h"
 #include "worksheet/WorksheetCommands.h"
@@ -195,12 +196,14 @@ void MDIForm1::FitFrame(const shell::ScreenFactors& factors) {
 Form9* MDIForm1::Worksheet() { return program_.Load<Form9>(QStringLiteral("Form9")); }
 
 void MDIForm1::Clear_Click() {
+  const platform::ui::RewriteOfTheFocusBox rewrite;  // the box typed in keeps the keyboard
   Form9* sheetWindow = Worksheet();
   WorksheetSheet sheet = sheetWindow->Sheet();
   if (worksheet::Clear_Click(sheet, program_.Dialogs)) sheetWindow->SetSheet(sheet);
 }
 
 void MDIForm1::GetDataFromCommand_Click() {
+  const platform::ui::RewriteOfTheFocusBox rewrite;  // the box typed in keeps the keyboard
   Form9* sheetWindow = Worksheet();
   if (sheetWindow->RefuseHeldEntry()) return;
   WorksheetSheet sheet = sheetWindow->Sheet();
@@ -209,6 +212,7 @@ void MDIForm1::GetDataFromCommand_Click() {
 }
 
 void MDIForm1::CalculateWSCommand_Click() {
+  const platform::ui::RewriteOfTheFocusBox rewrite;  // the box typed in keeps the keyboard
   Form9* sheetWindow = Worksheet();
   if (sheetWindow->RefuseHeldEntry()) return;
   WorksheetSheet sheet = sheetWindow->Sheet();

@@ -286,6 +286,16 @@ inline void TypeFigure(QLineEdit* box, const char* text) {
   Enter(box, QLatin1String(text));
 }
 
+// The figure of a box that places the caret where a click falls (the
+// worksheet's, the affidavit's) cleared as a person clears it: a click into
+// the box, End, then Backspace up to the "$" and the blank after it.
+inline void ClickAndClearFigure(QLineEdit* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  QTest::keyClick(box, Qt::Key_End);
+  for (qsizetype n = box->text().size(); n > 0 && !QStringLiteral("$ ").contains(box->text().back()); --n)
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
+
 // The case typed in a program of its own and saved; its path.
 inline QString SavedCase(const CaseEntries& c) {
   const QString path = CaseFileProgram::Scratch(QLatin1String(c.name) + QLatin1String(".PVX"));

@@ -90,13 +90,9 @@ void TypeInto(const Row& row, platform::ui::Form& window, bool keyboard, Left& l
     ASSERT_EQ(focus, box) << "the key went to " << (focus ? focus->objectName().toStdString() : std::string("none"));
     EXPECT_EQ(box->text().toStdString(), row.shown);
   } else {
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
     const bool placesCaret = row.window != Window::Income && row.window != Window::Business;
-    if (placesCaret) {
-      QTest::keyClick(box, Qt::Key_End);
-      for (qsizetype n = box->text().size(); n > 0 && !QStringLiteral("$ ").contains(box->text().back()); --n)
-        QTest::keyClick(box, Qt::Key_Backspace);
-    }
+    if (placesCaret) ClickAndClearFigure(box);
+    else QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
   }
   QTest::keyClicks(box, QLatin1String(row.typed));
   QTest::keyClick(box, Qt::Key_Tab);

@@ -16,9 +16,14 @@
 // - BusinessButtonOverARefusedEntry: "Enter Business and REIT Income" run
 //   over a refused entry of its income window refuses the entry and opens
 //   nothing.
+// - BarGivesBackWhatItTook: from the bar, a click on a button that takes no
+//   focus (the worksheet frame's) or back into the same box leaves the
+//   keyboard, the box, its caret and the digit typed next where the same
+//   click straight from the box leaves them, the bar without the keyboard.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,6 +44,7 @@
 #include "express/ui/Form1.h"
 #include "income/IncomePeriod.h"
 #include "income/ui/IncomeWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ui/Form.h"
 #include "support/Hang.h"
@@ -453,5 +459,118 @@ TEST(BusinessButtonOverARefusedEntry, RefusesTheEntryAndOpensNothing) {
     Exit(w);
   });
 }
+
+// ---- BarGivesBackWhatItTook ---------------------------------------------------
+
+enum class Target { ClearSheet, GetData, ReturnToExpress, CalculateWorksheet, Label, SameBox };
+
+struct GiveBackRow {
+  std::string name;
+  Window window;
+  Target target;
+};
+void PrintTo(const GiveBackRow& row, std::ostream* out) { *out << row.name; }
+
+struct BackSeen {
+  std::string focus, selected, messages, opened;
+  bool barHasKeyboard = false;
+  std::map<QString, QString> boxes;  // after a digit typed where the keyboard is
+};
+
+// A caption of `window` that a click reaches, which takes no focus.
+QWidget* LabelOf(QWidget& window) {
+  for (QLabel* label : window.findChildren<QLabel*>())
+    if (label->isVisible() && !label->text().trimmed().isEmpty() &&
+        window.childAt(label->mapTo(&window, label->rect().center())) == label)
+      return label;
+  return nullptr;
+}
+
+// 40000 typed into the row's box after a click, the keyboard moved into the
+// bar (`way`) or not, a click on the row's target, then 5 typed where the
+// keyboard is.
+BackSeen ClickedFromTheBar(const GiveBackRow& row, std::optional<Way> way) {
+  BackSeen seen;
+  Started s;
+  InWindow(s, row.window, [&](const Spot& spot) {
+    ASSERT_TRUE(spot.box);
+    QTest::mouseClick(spot.box, Qt::LeftButton, {}, spot.box->rect().center());
+    QTest::keyClicks(spot.box, "40000");
+    const std::size_t before = s.dialogs.Calls().size();
+    if (way) IntoTheBar(*spot.barOwner, *way);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    worksheet::ui::MDIForm1& frame = s.Frame();
+    QWidget* target = nullptr;
+    switch (row.target) {
+      case Target::ClearSheet:
+        s.dialogs.AnswerMessageBox(platform::kAnswerYes);
+        target = frame.Clear;
+        break;
+      case Target::GetData: target = frame.GetDataFromCommand; break;
+      case Target::ReturnToExpress: target = frame.Return; break;
+      case Target::CalculateWorksheet: target = frame.CalculateWSCommand; break;
+      case Target::Label: target = LabelOf(*spot.box->window()); break;
+      case Target::SameBox: target = spot.box; break;
+    }
+    ASSERT_TRUE(target);
+    {
+      ClosesWhatOpens closer(QApplication::activeModalWidget());
+      // On the box, a little left of its middle: among the digits.
+      const QPoint at = row.target == Target::SameBox ? QPoint(spot.box->width() / 2 - 4, spot.box->height() / 2)
+                                                      : target->rect().center();
+      QTest::mouseClick(target, Qt::LeftButton, {}, at);
+      QTest::qWait(20);
+      seen.opened = closer.Opened().join(u',').toStdString();
+    }
+    seen.barHasKeyboard = spot.barOwner->MenuBar()->hasFocus();
+    QWidget* focus = QApplication::focusWidget();
+    seen.focus = focus ? focus->objectName().toStdString() : std::string("none");
+    if (auto* box = qobject_cast<QLineEdit*>(focus)) seen.selected = box->selectedText().toStdString();
+    if (focus) QTest::keyClick(focus, '5');
+    seen.messages = MessagesSince(s, before).join(u'\n').toStdString();
+    seen.boxes = BoxesOf(*spot.box->window());
+  });
+  return seen;
+}
+
+class BarGivesBackWhatItTook : public ::testing::TestWithParam<GiveBackRow> {};
+
+TEST_P(BarGivesBackWhatItTook, AsAClickStraightFromTheBox) {
+  const GiveBackRow& row = GetParam();
+  const BackSeen straight = ClickedFromTheBar(row, std::nullopt);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FALSE(straight.barHasKeyboard);
+  for (auto [way, wayName] : {std::pair{Way::Alt, "Alt"}, std::pair{Way::F10, "F10"}}) {
+    SCOPED_TRACE(wayName);
+    const BackSeen through = ClickedFromTheBar(row, way);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(through.barHasKeyboard) << "the bar kept the keyboard";
+    EXPECT_EQ(through.focus, straight.focus);
+    EXPECT_EQ(through.selected, straight.selected);
+    EXPECT_EQ(through.messages, straight.messages);
+    EXPECT_EQ(through.opened, straight.opened);
+    ExpectSameScreen(through.boxes, straight.boxes, "after the same click straight from the box");
+  }
+}
+
+std::vector<GiveBackRow> GiveBackRows() {
+  std::vector<GiveBackRow> rows = {{"WorksheetClearSheet", Window::Worksheet, Target::ClearSheet},
+                                   {"WorksheetGetData", Window::Worksheet, Target::GetData},
+                                   {"WorksheetReturnToExpress", Window::Worksheet, Target::ReturnToExpress},
+                                   {"WorksheetCalculate", Window::Worksheet, Target::CalculateWorksheet}};
+  const std::pair<Window, const char*> windows[] = {
+      {Window::Express, "Express"},   {Window::IncomeYearly, "IncomeYearly"},
+      {Window::NewSpouse, "NewSpouse"}, {Window::Business, "Business"},
+      {Window::Worksheet, "Worksheet"}, {Window::LongForm, "LongForm"},
+      {Window::ShortForm, "ShortForm"}, {Window::Pension, "PensionCalculator"}};
+  for (auto [window, name] : windows) {
+    rows.push_back({std::string(name) + "SameBox", window, Target::SameBox});
+    rows.push_back({std::string(name) + "Caption", window, Target::Label});
+  }
+  return rows;
+}
+std::string GiveBackRowName(const ::testing::TestParamInfo<GiveBackRow>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Clicks, BarGivesBackWhatItTook, ::testing::ValuesIn(GiveBackRows()), GiveBackRowName);
 
 }  // namespace
