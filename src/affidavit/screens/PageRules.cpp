@@ -1,5 +1,9 @@
 #include "affidavit/screens/PageRules.h"
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
 #include "platform/document/TextMetrics.h"
 
 namespace affidavit {
@@ -27,6 +31,11 @@ WidthRule WidthRuleFor(PageId page, const QString& array) {
   if (array == "S5T") return WidthRule::FD;
   if (page == PageId::Form122 && (array == "S3O" || array == "S4D" || array == "S4Cr")) return WidthRule::SixPoint;
   return WidthRule::None;
+}
+
+bool ChecksWidth(PageId page, const PageControl& box) {
+  const bool lockedCaption = box.locked && (box.array == "S3T" || box.array == "S4T");
+  return WidthRuleFor(page, box.array) != WidthRule::None && !lockedCaption;
 }
 
 double WidthRulePoints(WidthRule rule) { return rule == WidthRule::SixPoint ? 6.0 : 9.0; }
@@ -70,6 +79,62 @@ QString FilterPasted(const QString& pasted) {
     }
   }
   return out;
+}
+
+namespace {
+
+// The three runs of a block, in the keyboard's order.
+enum class KeyboardRun { Amounts, Entries, Totals };
+
+struct KeyboardStop {
+  const PageControl* control;
+  int block;
+  KeyboardRun run;
+};
+
+// A control's top on the page: one in a frame or picture box stands within it.
+double TopOnPage(const PageDesign& page, const PageControl& c) {
+  double top = c.top;
+  for (QString in = c.container; !in.isEmpty();) {
+    const PageControl* holder = page.Find(in);
+    if (!holder) break;
+    top += holder->top;
+    in = holder->container;
+  }
+  return top;
+}
+
+}  // namespace
+
+std::vector<const PageControl*> KeyboardOrder(const PageDesign& page) {
+  std::vector<double> panelTops;
+  for (const PageControl& c : page.controls)
+    if (c.kind == ControlKind::Panel) panelTops.push_back(c.top);
+  std::sort(panelTops.begin(), panelTops.end());
+
+  std::vector<KeyboardStop> stops;
+  for (const PageControl& c : page.controls) {
+    const bool box = c.kind == ControlKind::Text || c.kind == ControlKind::Amount;
+    if (!box && c.kind != ControlKind::Check && c.kind != ControlKind::Option && c.kind != ControlKind::Button)
+      continue;
+    const double top = TopOnPage(page, c);
+    // The block: how many panels begin at or above the control; the page
+    // buttons stand before the first block and after the last.
+    int block = int(std::upper_bound(panelTops.begin(), panelTops.end(), top) - panelTops.begin());
+    if (c.kind == ControlKind::Button) block = top < page.height / 2 ? -1 : std::numeric_limits<int>::max();
+    const KeyboardRun run = box && c.locked && !ChecksWidth(page.id, c)     ? KeyboardRun::Totals
+                            : c.kind == ControlKind::Amount && !c.locked ? KeyboardRun::Amounts
+                                                                           : KeyboardRun::Entries;
+    stops.push_back({&c, block, run});
+  }
+  // Within a run, the table's order: row by row down the page, left to right along a row.
+  std::stable_sort(stops.begin(), stops.end(), [](const KeyboardStop& a, const KeyboardStop& b) {
+    return std::tie(a.block, a.run) < std::tie(b.block, b.run);
+  });
+  std::vector<const PageControl*> order;
+  order.reserve(stops.size());
+  for (const KeyboardStop& s : stops) order.push_back(s.control);
+  return order;
 }
 
 double ChooseReduceFactor(double scaleFactorX, double screenWidthPx) {

@@ -12,7 +12,7 @@
 
 // The rules of the affidavit pages that need no window: which page a page
 // button shows, the width check of entries, the entry and quote rules, the
-// sheet sizes and the font command's sizes.
+// keyboard's order, the sheet sizes and the font command's sizes.
 namespace affidavit {
 
 // ---- Page buttons ----
@@ -29,6 +29,10 @@ PageSwitch PageButtonTarget(PageId from, int affidavitMode);
 enum class WidthRule { None, FD, FD1, SixPoint };
 // The check a key in a member of `array` runs on `page`.
 WidthRule WidthRuleFor(PageId page, const QString& array);
+// Whether a key in the text or amount box `box` of `page` runs the check: a
+// member of a checked array, but for the locked captions of the Section III
+// totals (S3T, S4T), which keep their lock.
+bool ChecksWidth(PageId page, const PageControl& box);
 // The printing size the check measures at: 9 points, 6 for the narrow columns.
 double WidthRulePoints(WidthRule rule);
 // The width in twips of `text` in `face` at `points` (the document model's metrics).
@@ -60,6 +64,25 @@ QChar FilterTyped(QChar typed);
 // Pasted text follows the typing rules: double quotes become apostrophes and
 // line breaks spaces, so no field holds what the data file cannot carry.
 QString FilterPasted(const QString& pasted);
+
+// ---- Keyboard order ----
+// The order Tab takes through a page's entries (Shift+Tab the reverse): its
+// text and amount boxes, check boxes, options and page buttons, each once.
+// The page button at the top comes first and the one at the bottom last.
+// Between them the page goes block by block down the page, a block being the
+// rows from the top of a shaded panel down to the next panel (what stands
+// above the first panel is a block too); each block in three runs:
+//   1. its amount boxes the user fills in;
+//   2. its other entries: description, caption and name boxes, counts, check
+//      boxes and options (a box locked at design that a key unlocks through
+//      its width check is one of them);
+//   3. its totals: the locked amounts and the locked captions beside them.
+// Each run keeps the table's order, which runs row by row down the page and
+// left to right along a row (column B, then C's petitioner and respondent).
+// So Tab from an amount goes to the next amount of its block, never into a
+// caption, name or total between them; the block's other entries follow its
+// last amount.
+std::vector<const PageControl*> KeyboardOrder(const PageDesign& page);
 
 // ---- Sheet sizes ----
 using worksheet::ControlGeometry;

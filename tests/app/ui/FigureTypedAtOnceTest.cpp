@@ -197,9 +197,10 @@ std::vector<Row> Rows() {
       {"WorksheetShiftTab", W::Worksheet, Way::ShiftTab, "WS5at", "WS1m", 0, "", "$ 5,455", "3000", "$ 3000"},
       {"WorksheetTabEmpty", W::Worksheet, Way::Tab, "WS7cm", "WS14at", 0, "", "$", "3000", "$3000"},
       // The affidavit's first page (the claimant's) after Get Data From Express Form:
-      // its first amount "$ .00", or "$2,000" typed first; S1(28) "$".
+      // its first amount "$ .00", or "$2,000" typed first; S1(28) "$". Shift+Tab
+      // from line 9a goes to 8b, past line 8's total.
       {"AffidavitLongTab", W::AffidavitLong, Way::Tab, "S1(37)", "S1(0)", 0, "", "$ .00", "3000", "$ 3000"},
-      {"AffidavitLongShiftTab", W::AffidavitLong, Way::ShiftTab, "S1(8)", "S1(0)", 0, "$2,000", "$2,000", "3000",
+      {"AffidavitLongShiftTab", W::AffidavitLong, Way::ShiftTab, "S1(28)", "S1(0)", 0, "$2,000", "$2,000", "3000",
        "$3000"},
       {"AffidavitLongShiftTabEmpty", W::AffidavitLong, Way::ShiftTab, "S1(29)", "S1(28)", 0, "", "$", "3000",
        "$3000"},

@@ -120,6 +120,13 @@ void AffidavitPage::Build() {
     QWidget* w = BuildControl(c, container);
     if (c.kind == ControlKind::Container) containers.insert(c.array, w);
   }
+  // Tab goes through the page in its keyboard order.
+  QWidget* previous = nullptr;
+  for (const PageControl* c : KeyboardOrder(design_)) {
+    QWidget* next = Element(c->array, c->index);
+    if (previous && next) QWidget::setTabOrder(previous, next);
+    if (next) previous = next;
+  }
   ApplyGeometry();
   SizeToSheet();
 }
@@ -143,10 +150,7 @@ QWidget* AffidavitPage::BuildControl(const PageControl& c, QWidget* container) {
                                         : c.tint == Tint::ContingentTotal ? kContingentTint
                                                                           : kWhite);
       field->SelectsFigure = SelectsFigureOnEntry(id_, c.array);
-      const WidthRule rule = WidthRuleFor(id_, c.array);
-      // Locked total captions keep their lock: only the other members are checked.
-      const bool lockedCaption = c.locked && (c.array == "S3T" || c.array == "S4T");
-      if (rule != WidthRule::None && !lockedCaption) {
+      if (ChecksWidth(id_, c)) {
         const QString array = c.array;
         const int index = c.index;
         field->KeyDown = [this, field, array, index](int key) { CheckWidth(field, array, index, key); };
