@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QObject>
 #include <QScreen>
 #include <QStringList>
 
@@ -31,6 +33,13 @@ QStringList promptLines(const QString& prompt) {
   QString text = prompt;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
   return text.split('\n');
+}
+
+// A key that presses the box's buttons: Enter, the keypad's Enter, Space,
+// Select.
+bool PressesAButton(const QKeyEvent& key) {
+  const int k = key.key();
+  return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space || k == Qt::Key_Select;
 }
 
 // The title as a title bar shows it: window managers set it in bold, in
@@ -78,6 +87,10 @@ Box::Box(QWidget* parent)
   Command1.setDefault(true);
   connect(&Command1, &QPushButton::clicked, this, &Box::Box_Command1_Click);
   connect(&Command2, &QPushButton::clicked, this, &Box::Box_Command2_Click);
+  // Before the buttons' own keys: the default button clicks on any Enter.
+  for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(&Command1),
+                           static_cast<QObject*>(&Command2)})
+    watched->installEventFilter(this);
 }
 
 void Box::Prepare(const QString& prompt, int16_t buttons, const QString& title) {
@@ -155,6 +168,20 @@ void Box::closeEvent(QCloseEvent* event) {
   if (!answered_) BoxResult = Command1.text() == QLatin1String("Yes") ? kAnswerNo : kAnswerOk;
   answered_ = false;
   Form::closeEvent(event);
+}
+
+bool Box::eventFilter(QObject* watched, QEvent* event) {
+  // A held key answers nothing: its repeats (presses and releases alike)
+  // press no button, so Enter held since the command that asks, or held
+  // too long, never says Yes. Only a key pressed while the box is up
+  // answers it; a button the key did not press down is not clicked by its
+  // release either (the toolkit's rule), so Space held since before the box
+  // came up ends clicking nothing.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->isAutoRepeat() && PressesAButton(*key)) return true;
+  }
+  return Form::eventFilter(watched, event);
 }
 
 void Box::keyPressEvent(QKeyEvent* event) {

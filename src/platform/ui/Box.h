@@ -43,6 +43,7 @@ class Box : public Form {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -57,7 +58,11 @@ class Box : public Form {
 // hands it to `fitter`, sizes it to the prompt, centres it on the active
 // window of the program (on the screen when none is active), beeps, and
 // waits for the answer (see Dialogs::ShowMessageBox). Enter presses the
-// button that has the focus, the first one ("Yes" or "OK") when none has.
+// button that has the focus, the first one ("Yes" or "OK") when none has;
+// Space presses the focused button, clicked on its release. A held key's
+// repeats press nothing: only a key pressed while the box is up answers it.
+// Escape, repeated or not, closes the box as its title bar's close does (a
+// question answered No).
 int16_t ShowBox(const QString& prompt, int16_t buttons, const QString& title,
                 const WindowFitter& fitter = {});
 

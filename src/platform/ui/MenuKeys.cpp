@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "platform/ui/MenuBarFocus.h"
+#include "platform/ui/OptionTab.h"
 
 namespace platform::ui {
 
@@ -183,6 +184,8 @@ void UseDesktopKeys() {
   application->installEventFilter(new DesktopKeys(application));
   // Installed after the keys' filter, so it sees a bar's keys first.
   FollowMenuBarFocus(application);
+  // Tab into a group of options lands on the chosen one.
+  TabToChosenOptions(application);
 }
 
 QMenuBar* MenuBarShowingTheKeyboard(QWidget& window) { return new KeyboardMenuBar(&window); }

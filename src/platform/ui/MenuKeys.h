@@ -23,7 +23,9 @@ namespace platform::ui {
 // - Enter or the keypad's Enter on a focused command button presses it as
 //   Space does: drawn down on the key's press, clicked on its release. A
 //   window that presses a default button on Enter (the program's message
-//   box) and the toolkit's dialogs keep their own Enter.
+//   box) and the toolkit's dialogs keep their own Enter;
+// - Tab or Shift+Tab into a group of options lands on its chosen option,
+//   and from an option leaves its group (OptionTab.h).
 // The focus a box loses to the menu bar is no leaving of the box
 // (AmountLimitGuard::EntersOrLeaves), as a menu opened with the mouse.
 
@@ -34,7 +36,8 @@ bool IsAltChord(const QKeyEvent& event);
 // Takes the keys above (Alt chords in boxes, F10 in an open menu, Enter on a
 // command button) for the whole application: one filter of the
 // application's events, installed by the first call with the menu bars'
-// follower of the keyboard (FollowMenuBarFocus); a later call does nothing.
+// follower of the keyboard (FollowMenuBarFocus) and the options' Tab
+// (TabToChosenOptions); a later call does nothing.
 // Every window (Form) and the dialogs as shown (QtDialogs) call it.
 void UseDesktopKeys();
 

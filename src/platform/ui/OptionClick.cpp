@@ -15,8 +15,12 @@ bool IsPressKey(const QKeyEvent* key) { return key->key() == Qt::Key_Space || ke
 }  // namespace
 
 void OptionClick::Attach(QRadioButton* option) {
-  if (!option || option->findChild<OptionClick*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  if (!option || IsAttached(option)) return;
   new OptionClick(option);
+}
+
+bool OptionClick::IsAttached(const QRadioButton* option) {
+  return option->findChild<OptionClick*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 OptionClick::OptionClick(QRadioButton* option) : QObject(option), option_(option) {

@@ -27,6 +27,8 @@ class OptionClick : public QObject {
  public:
   // Attached once (the rule is the option's child).
   static void Attach(QRadioButton* option);
+  // Whether `option` keeps to the rule: an option a window added.
+  static bool IsAttached(const QRadioButton* option);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -244,8 +244,9 @@ TEST_P(OptionAfterModalMessage, SpaceAfterAQuestionSelectsTheOptionFocused) {
   ExpectSelected(options.second, options.first);
   Click(options.first);
   ExpectSelected(options.first, options.second);
-  // Tab from the option selected to the other, then Space.
-  QTest::keyClick(options.first, Qt::Key_Tab);
+  // Down from the option selected to the other (Tab leaves the pair), then
+  // Space.
+  QTest::keyClick(options.first, Qt::Key_Down);
   ASSERT_TRUE(options.second->hasFocus());
   QTest::keyClick(options.second, Qt::Key_Space);
   ExpectSelected(options.second, options.first);

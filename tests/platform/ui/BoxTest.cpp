@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -162,7 +165,7 @@ TEST_F(BoxTest, FitterRunsFirstAndTheSizingUsesItsGeometry) {
 }
 
 TEST_F(BoxTest, AnswersByButtonByKeyAndByClosing) {
-  enum Act { Click1, Click2, Close, Escape, Enter, KeypadEnter, TabThenEnter };
+  enum Act { Click1, Click2, Close, Escape, HeldEscape, Enter, KeypadEnter, TabThenEnter };
   const struct {
     const char* rule;
     int16_t buttons;
@@ -175,6 +178,8 @@ TEST_F(BoxTest, AnswersByButtonByKeyAndByClosing) {
       {"OK of a 48 box", kBoxExclamation, Click1, kAnswerOk},
       {"closing a question answers No", kBoxYesNo, Close, kAnswerNo},
       {"Escape on a question answers No", kBoxYesNo, Escape, kAnswerNo},
+      // A held key answers no question, but Escape is the way out: held, it answers No.
+      {"a held Escape answers No", kBoxYesNo, HeldEscape, kAnswerNo},
       {"closing a notice answers OK", kBoxInformation, Close, kAnswerOk},
       // Enter presses the default button, or the one the user moved the focus to.
       {"Enter on a question answers Yes", kBoxYesNo, Enter, kAnswerYes},
@@ -198,6 +203,11 @@ TEST_F(BoxTest, AnswersByButtonByKeyAndByClosing) {
         case Click2: QTest::mouseClick(&box.Command2, Qt::LeftButton); break;
         case Close: box.close(); break;
         case Escape: key(Qt::Key_Escape); break;
+        case HeldEscape: {
+          QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+          QCoreApplication::sendEvent(box.focusWidget(), &repeat);
+          break;
+        }
         case Enter: key(Qt::Key_Return); break;
         case KeypadEnter: key(Qt::Key_Enter, Qt::KeypadModifier); break;
         case TabThenEnter:
