@@ -88,8 +88,7 @@ void EntryBox::SelectRewrittenAmount() {
 
 void SelectRewrittenFocus(const QWidget& window) {
   if (!window.isVisible()) return;
-  if (auto* box = qobject_cast<EntryBox*>(window.focusWidget()); box && box->isVisible())
-    box->SelectRewrittenAmount();
+  if (auto* box = qobject_cast<EntryBox*>(window.focusWidget())) SelectRewrittenText(*box);
 }
 
 void SelectRewrittenText(QLineEdit& box) {

@@ -75,8 +75,7 @@ class MenuBarFocusFilter : public QObject {
       return false;
     QAction* command = bar.activeAction();
     if (!command || command->menu() || !command->isEnabled()) return false;
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&bar, &escape);
+    GiveKeyboardBack(bar);
     command->activate(QAction::Trigger);
     return true;
   }
@@ -93,8 +92,14 @@ class MenuBarFocusFilter : public QObject {
     if (!bar || &clicked == bar || bar->isAncestorOf(&clicked) || clicked.window() != bar->window() ||
         held_->window() != bar->window())
       return;
+    GiveKeyboardBack(*bar);
+  }
+
+  // The bar gives the keyboard back to the control it took it from, as
+  // Escape in the bar does (its focus-in: GiveBack).
+  static void GiveKeyboardBack(QMenuBar& bar) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(bar, &escape);
+    QCoreApplication::sendEvent(&bar, &escape);
   }
 
   // The control the bar takes the keyboard from, before its own focus-out

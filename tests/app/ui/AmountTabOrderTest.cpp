@@ -114,15 +114,13 @@ struct Typist {
     QLineEdit* box = Box(element);
     ASSERT_TRUE(box);
     s.Frame().Sheet->ensureWidgetVisible(box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-    ASSERT_EQ(QApplication::focusWidget(), box);
     if (affidavit::SelectsFigureOnEntry(page.Id(), element.array)) {
-      QTest::keyClick(box, Qt::Key_End);
-      while (!box->text().isEmpty() && !QStringLiteral("$ ").contains(box->text().back()))
-        QTest::keyClick(box, Qt::Key_Backspace);
+      ClickAndClearFigure(box);
     } else {
+      QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
       QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     }
+    ASSERT_EQ(QApplication::focusWidget(), box);
   }
 
   // Keys go where the keyboard is.

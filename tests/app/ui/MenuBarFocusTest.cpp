@@ -121,6 +121,16 @@ Seen Look(const Started& s, std::size_t before, const QWidget& window) {
   return seen;
 }
 
+// What a person sees after the way through the bar is what the straight
+// click showed.
+void ExpectSeenAsStraight(const Seen& through, const Seen& straight) {
+  EXPECT_EQ(through.messages, straight.messages);
+  EXPECT_EQ(through.focus, straight.focus);
+  EXPECT_EQ(through.selected, straight.selected);
+  EXPECT_EQ(through.opened, straight.opened);
+  ExpectSameScreen(through.boxes, straight.boxes, "after the same click straight from the box");
+}
+
 // The key or clicks that move the keyboard into the window's menu bar, from
 // the box that has it.
 void IntoTheBar(platform::ui::Form& owner, Way way) {
@@ -261,11 +271,7 @@ TEST_P(BoxLeftThroughTheMenuBar, IsLeftAsByAClickFromTheBox) {
     SCOPED_TRACE(wayName);
     const Seen through = ClickedAway(row, way);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(through.messages, straight.messages);
-    EXPECT_EQ(through.focus, straight.focus);
-    EXPECT_EQ(through.selected, straight.selected);
-    EXPECT_EQ(through.opened, straight.opened);
-    ExpectSameScreen(through.boxes, straight.boxes, "after a click straight from the box");
+    ExpectSeenAsStraight(through, straight);
   }
 }
 
@@ -471,10 +477,10 @@ struct GiveBackRow {
 };
 void PrintTo(const GiveBackRow& row, std::ostream* out) { *out << row.name; }
 
-struct BackSeen {
-  std::string focus, selected, messages, opened;
+// What Look sees after the click, the boxes after a digit typed where the
+// keyboard is, and whether the bar kept the keyboard.
+struct BackSeen : Seen {
   bool barHasKeyboard = false;
-  std::map<QString, QString> boxes;  // after a digit typed where the keyboard is
 };
 
 // A caption of `window` that a click reaches, which takes no focus.
@@ -513,6 +519,7 @@ BackSeen ClickedFromTheBar(const GiveBackRow& row, std::optional<Way> way) {
       case Target::SameBox: target = spot.box; break;
     }
     ASSERT_TRUE(target);
+    std::string opened;
     {
       ClosesWhatOpens closer(QApplication::activeModalWidget());
       // On the box, a little left of its middle: among the digits.
@@ -520,14 +527,12 @@ BackSeen ClickedFromTheBar(const GiveBackRow& row, std::optional<Way> way) {
                                                       : target->rect().center();
       QTest::mouseClick(target, Qt::LeftButton, {}, at);
       QTest::qWait(20);
-      seen.opened = closer.Opened().join(u',').toStdString();
+      opened = closer.Opened().join(u',').toStdString();
     }
+    static_cast<Seen&>(seen) = Look(s, before, *spot.box->window());
+    seen.opened = opened;
     seen.barHasKeyboard = spot.barOwner->MenuBar()->hasFocus();
-    QWidget* focus = QApplication::focusWidget();
-    seen.focus = focus ? focus->objectName().toStdString() : std::string("none");
-    if (auto* box = qobject_cast<QLineEdit*>(focus)) seen.selected = box->selectedText().toStdString();
-    if (focus) QTest::keyClick(focus, '5');
-    seen.messages = MessagesSince(s, before).join(u'\n').toStdString();
+    if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, '5');
     seen.boxes = BoxesOf(*spot.box->window());
   });
   return seen;
@@ -545,11 +550,7 @@ TEST_P(BarGivesBackWhatItTook, AsAClickStraightFromTheBox) {
     const BackSeen through = ClickedFromTheBar(row, way);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(through.barHasKeyboard) << "the bar kept the keyboard";
-    EXPECT_EQ(through.focus, straight.focus);
-    EXPECT_EQ(through.selected, straight.selected);
-    EXPECT_EQ(through.messages, straight.messages);
-    EXPECT_EQ(through.opened, straight.opened);
-    ExpectSameScreen(through.boxes, straight.boxes, "after the same click straight from the box");
+    ExpectSeenAsStraight(through, straight);
   }
 }
 
