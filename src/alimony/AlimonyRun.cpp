@@ -97,7 +97,6 @@ class Calculation {
   AlimonyTaxContext taxes_;
   std::int16_t mode_;
   double firstRunShare_ = 0;
-  double suggested_ = 0;
 };
 
 void Calculation::Note(const char* text) {
@@ -268,10 +267,11 @@ bool Calculation::Pass(bool firstRun) {
   a.TermRecommendation1 = terms.First;
   a.TermRecommendation2 = terms.Second;
   a.YrAlimonyAward = Round(a.YrAlimonyAward / 12) * 12;
-  suggested_ = a.YrAlimonyAward;
 
+  // The recommendation is this calculation's own suggestion: a preparer's
+  // award in force replaces the award, never the recommendation.
   const bool userAward = w.Express.AwardChangedFlag == QLatin1String("Y");
-  if (!userAward) a.YrRecommendedAward = a.YrAlimonyAward;
+  a.YrRecommendedAward = a.YrAlimonyAward;
   if (mode_ == 0) {
     if (userAward) {
       a.YrAlimonyAward = in_.NewAward;
@@ -284,7 +284,7 @@ bool Calculation::Pass(bool firstRun) {
     // No suggested award when the claimant's net income is not the lower; an
     // award the user put in force stands.
     if (!capApplies) {
-      a.YrRecommendedAward = suggested_ = 0;
+      a.YrRecommendedAward = 0;
       if (!userAward) a.YrAlimonyAward = 0;
     }
   }
@@ -314,28 +314,29 @@ bool Calculation::Pass(bool firstRun) {
     Note("Calculation Shown Has Alimony Taxed To Payer.");
 
     const double cap = std::max(a.YrAlimonyCap, 0.0);
-    if (userAward) {
-      if (in_.NewAward > cap) {
-        QString capText = platform::Format(double(cap), "$###,###.##");
-        if (capText == QLatin1String("$.")) capText = QStringLiteral("$0");  // no cap at all
-        out.Message = QStringLiteral("Alimony Can Not Exceed ") + capText +
-                      QStringLiteral(" Which is 35 Percent of The Parties Net Income Difference. ReEnter The "
-                                     "New Alimony Amount");
-        return false;
-      }
-      if (a.YrAlimonyAward >= cap) a.YrAlimonyAward = a.YrRecommendedAward = cap;
-      a.YrAlimonyAward = in_.NewAward;
-      Note("Calculation Shown Has Alimony Taxed To Payer. The Suggested Alimony Award Has Been Modified.");
+    if (userAward && in_.NewAward > cap) {
+      QString capText = platform::Format(double(cap), "$###,###.##");
+      if (capText == QLatin1String("$.")) capText = QStringLiteral("$0");  // no cap at all
+      out.Message = QStringLiteral("Alimony Can Not Exceed ") + capText +
+                    QStringLiteral(" Which is 35 Percent of The Parties Net Income Difference. ReEnter The "
+                                   "New Alimony Amount");
+      return false;
     }
-    if (a.YrAlimonyAward >= cap) a.YrAlimonyAward = a.YrRecommendedAward = cap;
+    // The recommendation never above the cap; the award in force is the
+    // recommendation or the preparer's award (at most the cap).
+    if (a.YrRecommendedAward >= cap) a.YrRecommendedAward = cap;
+    a.YrAlimonyAward = userAward ? in_.NewAward : a.YrRecommendedAward;
+    if (userAward)
+      Note("Calculation Shown Has Alimony Taxed To Payer. The Suggested Alimony Award Has Been Modified.");
     if (ex.MaintAppliedToCS == 1 && ex.SequencingMode == 1 && !ChildSupportWithAward()) return false;
     NetIncomes();
   }
 
-  // The final cap rule: not applied to an award taxed to the payee.
-  if (capApplies && a.YrAlimonyAward >= a.YrAlimonyCap) {
-    if (mode_ == 0) a.YrRecommendedAward = suggested_;
-    else a.YrAlimonyAward = a.YrRecommendedAward = a.YrAlimonyCap;
+  // The final cap rule: not applied to an award taxed to the payee, whose
+  // recommendation stays the suggestion above the cap too.
+  if (mode_ != 0 && capApplies && a.YrAlimonyAward >= a.YrAlimonyCap) {
+    a.YrAlimonyAward = a.YrAlimonyCap;
+    a.YrRecommendedAward = std::min(a.YrRecommendedAward, a.YrAlimonyCap);
   }
   return true;
 }
@@ -462,6 +463,16 @@ AlimonyOutcome ComputeAlimony(CaseVars& vars, const AlimonyInputs& inputs, const
     out.Message = calc.out.Message;
     return out;
   };
+  // A preparer's award in force changes the award, never the recommendation:
+  // the calculation counts the case's own child support (no current
+  // alimony), as a calculation without such an award starts from it (the
+  // Express screen's run, Use Suggested Award), never the child support the
+  // last award tried left.
+  if (w.Express.AwardChangedFlag == QLatin1String("Y") && w.Express.SequencingMode == 1 &&
+      w.Express.MaintAppliedToCS == 1) {
+    w.Express.MoAlimonyTransfer = 0;
+    if (!calc.RunChildSupport()) return stopped();
+  }
   calc.out.Passes = 1;
   if (!calc.Pass(true)) return stopped();
   if (countTips) {

@@ -204,10 +204,14 @@ TEST(AlimonyRun, PayeeTaxedSuggestionAboveTheCapIsNotCapped) {
   EXPECT_EQ(up.Alimony.YrAlimonyAward, 13008);
 }
 
+// The user's award at the cap is the award in force; the recommendation stays
+// the case's own, below the cap.
 TEST(AlimonyRun, UserAwardAtTheCapIsTakenOneDollarMoreIsRefused) {
   CaseVars v = WageCase("NoMinors", 0, 20000, 120000, 60);
   ASSERT_TRUE(ComputeAlimony(v, Inputs()).Completed);
   const double cap = v.Alimony.YrAlimonyCap;
+  const double recommended = v.Alimony.YrRecommendedAward;
+  ASSERT_LT(recommended, cap);
 
   AlimonyInputs in = Inputs();
   v.Express.AwardChangedFlag = "Y";
@@ -215,11 +219,10 @@ TEST(AlimonyRun, UserAwardAtTheCapIsTakenOneDollarMoreIsRefused) {
   AlimonyOutcome out = ComputeAlimony(v, in);
   ASSERT_TRUE(out.Completed) << out.Message.toStdString();
   EXPECT_EQ(v.Alimony.YrAlimonyAward, cap);
-  EXPECT_EQ(v.Alimony.YrRecommendedAward, cap);
+  EXPECT_EQ(v.Alimony.YrRecommendedAward, recommended);
   EXPECT_EQ(v.Alimony.AlimonyNoteText,
             "Calculation Shown Has Alimony Taxed To Payer. The Suggested Alimony Award Has Been Modified.");
-  EXPECT_EQ(out.Display.Award.back(),
-            " This is the max allowed under DV statute (35% of the difference in net incomes).");
+  EXPECT_EQ(out.Display.Award.size(), 1);
 
   const CaseVars before = v;
   in.NewAward = cap + 1;

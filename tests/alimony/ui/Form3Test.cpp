@@ -9,6 +9,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
 
 #include "alimony/AlimonyDisplay.h"
 #include "alimony/AlimonyReport.h"
@@ -532,6 +535,81 @@ TEST_F(Form3Test, UseSuggestedKeepsThePreparersChildSupportWithChildSupportFirst
   EXPECT_EQ(express.ChildSupport->text(), "$321");
   EXPECT_EQ(program.Case.Support.MoChildSupportForAlimony, 321);
 }
+
+// The recommended award follows from the case alone: a preparer's award
+// changes the award in force and the figures that follow from it, never the
+// recommendation, however often Change Alimony Award is pressed, in either tax
+// mode and either order of calculation; the window and the report agree.
+struct RecommendationRow {
+  std::string name;
+  bool taxedToPayer;
+  std::int16_t sequencing;  // 1: alimony first, 0: child support first
+  bool aboveTheCap = false;  // the preparer's award above the cap (taxed to the payee, which takes it)
+};
+void PrintTo(const RecommendationRow& row, std::ostream* out) { *out << row.name; }
+
+class RecommendedAlimonyStaysWhenTheAwardIsChanged : public Form3Test,
+                                                    public ::testing::WithParamInterface<RecommendationRow> {
+ protected:
+  // The recommendation as the window and the report show it.
+  static std::string Shown(Form3* form) { return Lines(form->Picture3).value(0).toStdString(); }
+  std::string Reported() const {
+    const platform::Document report = alimony::AlimonyReportDocument(program.Case, {});
+    for (const platform::TextRun* r : report.pages.at(0).textRuns())
+      if (r->text.contains(QStringLiteral("Recommended Alimony Is"))) return r->text.toStdString();
+    return {};
+  }
+};
+
+TEST_P(RecommendedAlimonyStaysWhenTheAwardIsChanged, OnEveryClick) {
+  const RecommendationRow& row = GetParam();
+  program.Case.Express.SequencingMode = row.sequencing;
+  if (row.sequencing == 0) express.ChildSupport->setText(QStringLiteral("$400"));
+  Form3* form = Run(row.taxedToPayer);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(Prompts().isEmpty()) << Prompts().join(" | ").toStdString();
+  const double recommended = Alimony().YrRecommendedAward;
+  ASSERT_GT(recommended, 2400);
+  const std::string shown = Shown(form);
+  ASSERT_NE(shown.find(platform::Format(recommended, "$###,###,##0").toStdString()), std::string::npos) << shown;
+  const std::string reported = Reported();
+  ASSERT_FALSE(reported.empty());
+
+  const double award = row.aboveTheCap ? std::floor(Alimony().YrAlimonyCap / 12) * 12 + 1200
+                                       : std::floor(recommended / 24) * 12;  // about half, in whole months
+  const auto expectRecommendation = [&](const char* after) {
+    EXPECT_EQ(Alimony().YrRecommendedAward, recommended) << after;
+    EXPECT_EQ(Shown(form), shown) << after;
+    EXPECT_EQ(Reported(), reported) << after;
+  };
+  Type(form->NewAward, QString::number(award));
+  for (const char* click : {"the first Change Alimony Award", "the second", "the third"}) {
+    QTest::mouseClick(form->ChangeAward, Qt::LeftButton);
+    ASSERT_TRUE(Prompts().isEmpty()) << Prompts().join(" | ").toStdString();
+    EXPECT_EQ(Alimony().YrAlimonyAward, award) << click;
+    expectRecommendation(click);
+  }
+  const casevars::AlimonyVars changed = Alimony();
+  QTest::mouseClick(form->UseSuggested, Qt::LeftButton);
+  EXPECT_EQ(Alimony().YrAlimonyAward, recommended);
+  expectRecommendation("Use Suggested Award");
+  Type(form->NewAward, QString::number(award));
+  QTest::mouseClick(form->ChangeAward, Qt::LeftButton);
+  expectRecommendation("Change Alimony Award after Use Suggested Award");
+  // The award in force gives the same figures whatever was clicked before.
+  EXPECT_EQ(Alimony().Claim.YrNetAfterAlimony, changed.Claim.YrNetAfterAlimony);
+  EXPECT_EQ(Alimony().Payer.YrNetAfterAlimony, changed.Payer.YrNetAfterAlimony);
+  EXPECT_FALSE(dialogs.Failed()) << Failures();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TaxModesAndOrders, RecommendedAlimonyStaysWhenTheAwardIsChanged,
+    ::testing::Values(RecommendationRow{"TaxedToPayerAlimonyFirst", true, 1},
+                      RecommendationRow{"TaxedToPayeeAlimonyFirst", false, 1},
+                      RecommendationRow{"TaxedToPayeeAboveTheCapAlimonyFirst", false, 1, true},
+                      RecommendationRow{"TaxedToPayerChildSupportFirst", true, 0},
+                      RecommendationRow{"TaxedToPayeeChildSupportFirst", false, 0}),
+    [](const ::testing::TestParamInfo<RecommendationRow>& info) { return info.param.name; });
 
 // Return To Data Entry Screen hands the monthly award to the Express screen
 // (alimony first) or empties the box (child support first); closing by the
