@@ -92,7 +92,9 @@ void SelectRewrittenFocus(const QWidget& window) {
 }
 
 void SelectRewrittenText(QLineEdit& box) {
-  if (!box.isVisible() || box.isReadOnly() || box.window()->focusWidget() != &box) return;
+  // A box its length limit locked is selected too: the next key, which
+  // unlocks it, replaces the new text instead of joining it.
+  if (!box.isVisible() || box.window()->focusWidget() != &box) return;
   if (auto* entry = qobject_cast<EntryBox*>(&box); entry && entry->IsAmountBox()) {
     entry->SelectRewrittenAmount();
     return;

@@ -152,8 +152,8 @@ void SelectFigureOnEntering(QLineEdit& box, const QFocusEvent& event);
 void SelectRewrittenFocus(const QWidget& window);
 
 // A command has changed the text of `box`, which holds the focus of its
-// window: where the window is shown and the box takes typing, the new
-// figure is selected (SelectFigure; an EntryBox's by SelectRewrittenAmount),
+// window: where the window is shown, the new figure is selected (in a box a
+// length limit has locked too, which the next key unlocks) (SelectFigure; an EntryBox's by SelectRewrittenAmount),
 // so that what is typed next replaces it, never joins it where the write
 // left the caret.
 void SelectRewrittenText(QLineEdit& box);

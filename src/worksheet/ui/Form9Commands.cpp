@@ -70,7 +70,9 @@ void Form9::ZoomOut_Click() {
 }
 
 void Form9::ScaleWorksheet() {
-  hide();
+  // Laid out again where it stands, never hidden: a hidden box would be left,
+  // so the box with the keyboard keeps it, its text and caret as they were.
+  setUpdatesEnabled(false);
   const double scale = SheetScale(program_.Case.Worksheet);
   const std::vector<QWidget*>& controls = Controls();
   for (size_t i = 0; i < controls.size() && i < fitted_.size(); ++i) {
@@ -80,8 +82,9 @@ void Form9::ScaleWorksheet() {
   for (size_t i = 0; i < L.size(); ++i) L[i] = SheetLine(fittedLines_[i], scale);
   platform::ui::Place(this, 0, 0, fittedWidth_ * scale, fittedHeight_ * scale);
   SizeSheetFonts();  // sizes scaled in points may not scale their text alike
-  show();
   platform::ui::SetTop(this, 0);
+  setUpdatesEnabled(true);
+  if (auto* frame = program_.Find<MDIForm1>(QStringLiteral("MDIForm1"))) frame->ShowLaidOutAgain(*this);
   update();
 }
 

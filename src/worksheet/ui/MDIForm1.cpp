@@ -1,5 +1,6 @@
 #include "worksheet/ui/MDIForm1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -157,6 +158,15 @@ void MDIForm1::MakeCurrent(QWidget* child) {
   Children->resize(child->size());
   ShowWorksheetBar(entry.worksheetBar);
   LayoutSheetArea();
+}
+
+void MDIForm1::ShowLaidOutAgain(const QWidget& child) {
+  if (current_ != &child) return;
+  Children->resize(current_->size());
+  Sheet->verticalScrollBar()->setValue(0);
+  Sheet->horizontalScrollBar()->setValue(0);
+  if (QWidget* focus = QApplication::focusWidget(); focus && current_->isAncestorOf(focus))
+    Sheet->ensureWidgetVisible(focus);
 }
 
 void MDIForm1::ShowWorksheetBar(bool worksheet) {

@@ -59,6 +59,11 @@ class MDIForm1 : public platform::ui::Form {
   QWidget* Current() const { return current_; }
   // Shows the worksheet bar and hides the affidavit bar, or the reverse.
   void ShowWorksheetBar(bool worksheet);
+  // `child`, the window in use, laid out again where it stands (a size
+  // command, which hides nothing, so the control with the keyboard keeps
+  // it): it shows its top left corner, as a window shown again does, and that
+  // control in view.
+  void ShowLaidOutAgain(const QWidget& child);
   // Shows the frame in front, with the Express screen hidden behind it until
   // a Return To Express Form (or a check that stops on the Express screen)
   // shows it again.

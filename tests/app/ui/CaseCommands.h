@@ -14,11 +14,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -294,6 +297,38 @@ inline void ClickAndClearFigure(QLineEdit* box) {
   QTest::keyClick(box, Qt::Key_End);
   for (qsizetype n = box->text().size(); n > 0 && !QStringLiteral("$ ").contains(box->text().back()); --n)
     QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+// A menu item chosen with the mouse: its title clicked in `bar`, then the item.
+inline void ChooseWithTheMouse(QMenuBar* bar, QAction* item) {
+  for (QAction* title : bar->actions()) {
+    QMenu* menu = title->menu();
+    if (!menu || !menu->actions().contains(item)) continue;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    ASSERT_EQ(QApplication::activePopupWidget(), menu) << "the menu did not drop down";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, testenv::kHangMs));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    return;
+  }
+  FAIL() << "no menu of the bar holds " << item->objectName().toStdString();
+}
+
+// A menu item chosen with the keys, the bar holding the keyboard: Right to
+// its title, Down into its menu, Down to the item, Enter.
+inline void ChooseWithTheKeys(QMenuBar* bar, QAction* item) {
+  ASSERT_TRUE(bar->hasFocus()) << "the bar does not have the keyboard";
+  for (int n = 0; n < bar->actions().size() && !(bar->activeAction() && bar->activeAction()->menu() &&
+                                                  bar->activeAction()->menu()->actions().contains(item));
+       ++n)
+    QTest::keyClick(bar, Qt::Key_Right);
+  QMenu* menu = bar->activeAction() ? bar->activeAction()->menu() : nullptr;
+  ASSERT_TRUE(menu && menu->actions().contains(item)) << "no title of the bar holds the item";
+  QTest::keyClick(bar, Qt::Key_Down);
+  ASSERT_EQ(QApplication::activePopupWidget(), menu) << "the menu did not drop down";
+  for (int n = 0; n < menu->actions().size() && menu->activeAction() != item; ++n)
+    QTest::keyClick(menu, Qt::Key_Down);
+  ASSERT_EQ(menu->activeAction(), item);
+  QTest::keyClick(menu, Qt::Key_Return);
 }
 
 // The case typed in a program of its own and saved; its path.

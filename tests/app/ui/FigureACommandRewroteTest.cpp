@@ -1,8 +1,9 @@
 // FigureACommandRewroteIsReplaced: a command that rewrites the box holding
 // the keyboard (the worksheet's Get Data From Express Form and Clear Sheet,
 // whose buttons take no focus; File > Open of the worksheet and of the
-// Express screen) leaves the new figure selected after its "$", so that a
-// figure typed at once replaces it: the box and the worksheet's Calculate
+// Express screen) leaves the new figure selected after its "$" (a worksheet
+// name box its length limit locked, the whole new name), so that a figure
+// typed at once replaces it: the box and the worksheet's Calculate
 // are those of the same figure typed over the new one after a click. So
 // after the command chosen with the keyboard in the menu bar (Alt or F10,
 // the same click, Escape; or the menu item chosen with the keys).
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTest>
@@ -34,40 +34,8 @@ namespace {
 
 using namespace casecommands;
 
-enum class Where { Worksheet, Express };
+enum class Where { Worksheet, WorksheetName, Express };
 enum class Way { Straight, Alt, F10, Keys };
-
-// A menu item chosen with the mouse: its title clicked in `bar`, then the item.
-void ChooseWithTheMouse(QMenuBar* bar, QAction* item) {
-  for (QAction* title : bar->actions()) {
-    QMenu* menu = title->menu();
-    if (!menu || !menu->actions().contains(item)) continue;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-    ASSERT_EQ(QApplication::activePopupWidget(), menu) << "the menu did not drop down";
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, testenv::kHangMs));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    return;
-  }
-  FAIL() << "no menu of the bar holds " << item->objectName().toStdString();
-}
-
-// A menu item chosen with the keys, the bar holding the keyboard: Right to
-// its title, Down into its menu, Down to the item, Enter.
-void ChooseWithTheKeys(QMenuBar* bar, QAction* item) {
-  ASSERT_TRUE(bar->hasFocus()) << "the bar does not have the keyboard";
-  for (int n = 0; n < bar->actions().size() && !(bar->activeAction() && bar->activeAction()->menu() &&
-                                                  bar->activeAction()->menu()->actions().contains(item));
-       ++n)
-    QTest::keyClick(bar, Qt::Key_Right);
-  QMenu* menu = bar->activeAction() ? bar->activeAction()->menu() : nullptr;
-  ASSERT_TRUE(menu && menu->actions().contains(item)) << "no title of the bar holds the item";
-  QTest::keyClick(bar, Qt::Key_Down);
-  ASSERT_EQ(QApplication::activePopupWidget(), menu) << "the menu did not drop down";
-  for (int n = 0; n < menu->actions().size() && menu->activeAction() != item; ++n)
-    QTest::keyClick(menu, Qt::Key_Down);
-  ASSERT_EQ(menu->activeAction(), item);
-  QTest::keyClick(menu, Qt::Key_Return);
-}
 
 // The menu item chosen as the row's way chooses it.
 void Choose(QMenuBar* bar, QAction* item, Way way) {
@@ -108,12 +76,14 @@ const char* const kWorksheetCommands[] = {"GetData", "Clear", "Open"};
 Setup Prepare(Started& s, const Row& row, const std::string& command, const QString& saved) {
   Setup setup;
   switch (row.where) {
-    case Where::Worksheet: {
+    case Where::Worksheet:
+    case Where::WorksheetName: {
       QTest::mouseClick(s.Express().RunWaWs, Qt::LeftButton);
       QTest::mouseClick(s.Frame().GetDataFromCommand, Qt::LeftButton);
       auto& sheet = *s.program.Find<worksheet::ui::Form9>("Form9");
       InFront(s.Frame());
-      setup.box = sheet.BoxControl(worksheet::Box::WS1f);
+      setup.box =
+          sheet.BoxControl(row.where == Where::WorksheetName ? worksheet::Box::WSCase : worksheet::Box::WS1f);
       setup.bar = s.Frame().MenuBar();
       setup.windows = {QStringLiteral("Form9")};
       setup.calculate = [&s] { QTest::mouseClick(s.Frame().CalculateWSCommand, Qt::LeftButton); };
@@ -166,6 +136,13 @@ Seen Typed(const Row& row, const std::string& command, bool atOnce) {
   Started s;
   s.Type(kY);
   const bool opens = command == "Open";
+  if (row.where == Where::WorksheetName) {
+    // The case's worksheet holds a case number, which File > Open writes
+    // into the box.
+    QTest::mouseClick(s.Express().RunWaWs, Qt::LeftButton);
+    InFront(s.Frame());
+    Enter(s.program.Find<worksheet::ui::Form9>("Form9")->BoxControl(worksheet::Box::WSCase), "DR-26");
+  }
   const QString saved = opens ? Saved(s) : QString();
   const Setup setup = Prepare(s, row, command, saved);
   QLineEdit* box = setup.box;
@@ -219,6 +196,10 @@ std::vector<Row> Rows() {
                       worksheetKept.at(command)});
   // Chosen from the menu with the keys.
   rows.push_back({"Open_WorksheetKeys", Where::Worksheet, Way::Keys, "5", "7", "$7"});
+  // The case number, typed until its length limit locks the box.
+  const char* pastTheLimit = "1234567890123456789012345678901234567890123456789012345678901234567890";
+  rows.push_back({"Open_WorksheetLockedName", Where::WorksheetName, Way::Straight, pastTheLimit, "7", "7"});
+  rows.push_back({"Open_WorksheetLockedNameKeys", Where::WorksheetName, Way::Keys, pastTheLimit, "7", "7"});
   for (auto [way, wayName] : {std::pair{Way::Straight, "Straight"}, std::pair{Way::Alt, "Alt"},
                               std::pair{Way::F10, "F10"}, std::pair{Way::Keys, "Keys"}}) {
     // The Express screen's day care ("$0" in the case), 300 typed.

@@ -1,6 +1,7 @@
 #include "affidavit/screens/ui/AffidavitPages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -122,10 +123,35 @@ void ApplyFormLayout(shell::Program& program, bool longForm) {
   }
 }
 
+namespace {
+
+// A size command lays the pages out again with every page but the one it was
+// given on hidden: that page stays shown, so a box of it with the keyboard is
+// not left and keeps it, its text and caret as they were.
+void HideOtherPages(shell::Program& program, PageId shown) {
+  for (PageId page : kAllPages)
+    if (page != shown) HidePage(program, page);
+}
+
+// The page laid out again: at its top left with the box that kept the
+// keyboard in view, or shown as any page is shown (the page takes the
+// keyboard).
+void ShowLaidOutAgain(shell::Program& program, PageId page) {
+  AffidavitPage* p = Page(program, page);
+  worksheet::ui::MDIForm1* frame = Frame(program);
+  if (p && frame && p->isVisible() && p->isAncestorOf(QApplication::focusWidget())) {
+    frame->ShowLaidOutAgain(*p);
+    return;
+  }
+  ShowPage(program, page);
+}
+
+}  // namespace
+
 void ReduceAffidavitSheets(shell::Program& program, PageId from) {
-  HideAllPages(program);
   AffidavitPage* origin = Page(program, from);
   if (!origin) return;
+  HideOtherPages(program, from);
   // The factor and sizes come from the screen the pages were fitted to.
   const shell::ScreenFactors& fit = origin->FittedFactors();
   const double f = ChooseReduceFactor(fit.ScaleFactorX, fit.ScreenWidthPx);
@@ -133,18 +159,18 @@ void ReduceAffidavitSheets(shell::Program& program, PageId from) {
   const SheetFonts fonts = ReducedFonts(program.Case.AffidavitPages.FDFontSizePoints, fit.ScaleFactorMin, f);
   for (PageId page : kAllPages)
     if (AffidavitPage* p = Page(program, page)) p->ApplySheetScale(f, fonts);
-  ShowPage(program, from);
+  ShowLaidOutAgain(program, from);
 }
 
 void RestoreAffidavitSheets(shell::Program& program, PageId from) {
-  HideAllPages(program);
   AffidavitPage* origin = Page(program, from);
   if (!origin) return;
+  HideOtherPages(program, from);
   const shell::ScreenFactors& fit = origin->FittedFactors();
   program.State.FDZoomFactor = 1.0 / ChooseReduceFactor(fit.ScaleFactorX, fit.ScreenWidthPx);
   for (PageId page : kAllPages)
     if (AffidavitPage* p = Page(program, page)) p->ApplySheetScale(1.0, std::nullopt);
-  ShowPage(program, from);
+  ShowLaidOutAgain(program, from);
 }
 
 void SetFormMenus(shell::Program& program, bool longForm) {
