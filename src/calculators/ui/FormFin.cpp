@@ -1,9 +1,6 @@
 #include "calculators/ui/FormFin.h"
 
-#include <algorithm>
-
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -48,7 +45,6 @@ FormFin::FormFin(shell::Program& program, QWidget* parent)
                                      300 + (mode - 1) * kOptionStep, kOptionWidth, kOptionStep - 60);
     option->setText(platform::ui::WrapCaption(FinModeCaption(mode), option->font(), static_cast<int>(kOptionWidth / 15) - 28));
     connect(option, &QRadioButton::clicked, this, [this, mode] { Option_Click(mode); });
-    option->installEventFilter(this);
     Option[static_cast<std::size_t>(mode - 1)] = option;
   }
 
@@ -100,22 +96,6 @@ void FormFin::Option_Click(std::int16_t mode) {
   if (!Option[static_cast<std::size_t>(mode - 1)]->isChecked()) Option[static_cast<std::size_t>(mode - 1)]->setChecked(true);
   ClearFormFinEntries();
   ShowFinModeEntries();
-}
-
-bool FormFin::eventFilter(QObject* watched, QEvent* event) {
-  // An arrow key on a mode chooses the next one as a click does, then gives
-  // that option the focus: the focus goes on to the mode's first box, where
-  // the click puts it.
-  if (event->type() != QEvent::KeyPress ||
-      std::find(Option.begin(), Option.end(), watched) == Option.end())
-    return CalculatorWindow::eventFilter(watched, event);
-  const int key = static_cast<QKeyEvent*>(event)->key();
-  if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
-    return CalculatorWindow::eventFilter(watched, event);
-  const std::int16_t mode = FinCalcMode;
-  static_cast<QObject*>(watched)->event(event);
-  if (FinCalcMode != mode) Text[0]->setFocus();
-  return true;
 }
 
 void FormFin::CmdClear_Click() {

@@ -50,9 +50,6 @@ class FormFin : public CalculatorWindow {
   QLabel* lblAnswerNote;
   platform::ui::ButtonPlus* cmdReturn;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ClearFormFinEntries();
   void ShowFinModeEntries();

@@ -186,6 +186,8 @@ void UseDesktopKeys() {
   FollowMenuBarFocus(application);
   // Tab into a group of options lands on the chosen one.
   TabToChosenOptions(application);
+  // An arrow on an option moves within its group.
+  ArrowsWithinOptionGroups(application);
 }
 
 QMenuBar* MenuBarShowingTheKeyboard(QWidget& window) { return new KeyboardMenuBar(&window); }

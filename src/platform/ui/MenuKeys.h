@@ -25,7 +25,8 @@ namespace platform::ui {
 //   window that presses a default button on Enter (the program's message
 //   box) and the toolkit's dialogs keep their own Enter;
 // - Tab or Shift+Tab into a group of options lands on its chosen option,
-//   and from an option leaves its group (OptionTab.h).
+//   and from an option leaves its group; an arrow on an option moves within
+//   its group only (OptionTab.h).
 // The focus a box loses to the menu bar is no leaving of the box
 // (AmountLimitGuard::EntersOrLeaves), as a menu opened with the mouse.
 
@@ -36,8 +37,9 @@ bool IsAltChord(const QKeyEvent& event);
 // Takes the keys above (Alt chords in boxes, F10 in an open menu, Enter on a
 // command button) for the whole application: one filter of the
 // application's events, installed by the first call with the menu bars'
-// follower of the keyboard (FollowMenuBarFocus) and the options' Tab
-// (TabToChosenOptions); a later call does nothing.
+// follower of the keyboard (FollowMenuBarFocus), the options' Tab
+// (TabToChosenOptions) and their arrows (ArrowsWithinOptionGroups); a later
+// call does nothing.
 // Every window (Form) and the dialogs as shown (QtDialogs) call it.
 void UseDesktopKeys();
 

@@ -6,12 +6,15 @@
 #include <QKeyEvent>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QRadioButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <utility>
@@ -86,16 +89,21 @@ std::vector<QRadioButton*> TabStops(QWidget& window, QWidget* focus) {
   return stops;
 }
 
+// A filter of the application's events, for as long as the application.
+class ApplicationFilter : public QObject {
+ public:
+  explicit ApplicationFilter(QCoreApplication& application) : QObject(&application) {
+    application.installEventFilter(this);
+  }
+};
+
 // Takes the Tab keys of the program's windows: for the one key, only the
 // Tab stop of each group of options takes Tab, and the toolkit moves the
 // focus as ever among the controls that do; then every option takes Tab as
-// it did, so the arrows, which move the focus by Tab order in a group a
-// window keeps itself, reach every option as before.
-class OptionTabFilter : public QObject {
+// it did.
+class OptionTabFilter : public ApplicationFilter {
  public:
-  explicit OptionTabFilter(QCoreApplication& application) : QObject(&application) {
-    application.installEventFilter(this);
-  }
+  using ApplicationFilter::ApplicationFilter;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -132,10 +140,110 @@ class OptionTabFilter : public QObject {
   QEvent* forwarded_ = nullptr;  // the key on its way, which this filter lets pass
 };
 
+// An arrow key, whatever comes with it: the toolkit moves an option's focus
+// by every one.
+bool IsArrow(const QKeyEvent& key) {
+  const int k = key.key();
+  return k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right;
+}
+
+// The options of `option`'s group besides it that an arrow may reach: those
+// Tab may land on.
+std::vector<QRadioButton*> GroupAround(const QRadioButton& option) {
+  std::vector<QRadioButton*> group;
+  const QWidget& window = *option.window();
+  for (QObject* child : option.parentWidget()->children()) {
+    auto* other = qobject_cast<QRadioButton*>(child);
+    if (other && other != &option && OptionClick::IsAttached(other) && CanTakeFocus(*other, window))
+      group.push_back(other);
+  }
+  return group;
+}
+
+// In a group the toolkit keeps exclusive, the option nearest `from` in the
+// arrow's direction, chosen as the toolkit chooses among the options it
+// counts into the group: first those that overlap `from` across the
+// direction, by their distance along it, then the others by their distance.
+QRadioButton* NearestInDirection(const QRadioButton& from, int key, const std::vector<QRadioButton*>& group) {
+  const QRect target = from.geometry();  // all in one container
+  const QPoint goal = target.center();
+  const bool vertical = key == Qt::Key_Up || key == Qt::Key_Down;
+  QRadioButton* best = nullptr;
+  std::int64_t bestScore = -1;
+  for (QRadioButton* option : group) {
+    if (!option->autoExclusive()) continue;
+    const QRect area = option->geometry();
+    const QPoint p = area.center();
+    const std::int64_t dx = std::abs(p.x() - goal.x()), dy = std::abs(p.y() - goal.y());
+    std::int64_t score;
+    if (vertical && area.x() < target.right() && target.x() < area.right())
+      score = (dy << 16) + dx;
+    else if (!vertical && area.y() < target.bottom() && target.y() < area.bottom())
+      score = (dx << 16) + dy;
+    else
+      score = (std::int64_t(1) << 30) + dx * dx + dy * dy;
+    if (best && score > bestScore) continue;
+    const bool ahead = key == Qt::Key_Up     ? p.y() < goal.y()
+                       : key == Qt::Key_Down ? p.y() > goal.y()
+                       : key == Qt::Key_Left ? p.x() < goal.x()
+                                             : p.x() > goal.x();
+    if (ahead) {
+      best = option;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+// In a group a window keeps itself, the next option of the group in Tab
+// order (`forward`) or the one before, not going round past the window's
+// first or last control.
+QRadioButton* NextInTabOrder(const QRadioButton& from, bool forward, const std::vector<QRadioButton*>& group) {
+  const QWidget* window = from.window();
+  int left = 100000;  // a chain that never closes ends too
+  for (QWidget* w = forward ? from.nextInFocusChain() : from.previousInFocusChain();
+       w && w != window && w != &from && --left > 0; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    if (std::find(group.begin(), group.end(), w) != group.end()) return static_cast<QRadioButton*>(w);
+  }
+  return nullptr;
+}
+
+// Takes the arrows on the program's options: the focus moves within the
+// option's group only, or stays where it is at the group's end.
+class OptionArrowFilter : public ApplicationFilter {
+ public:
+  using ApplicationFilter::ApplicationFilter;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !IsArrow(*static_cast<QKeyEvent*>(event))) return false;
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (!option || !OptionClick::IsAttached(option) || !option->parentWidget()) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+    const std::vector<QRadioButton*> group = GroupAround(*option);
+    const bool exclusive = option->autoExclusive();
+    QRadioButton* next = exclusive ? NearestInDirection(*option, key, group) : NextInTabOrder(*option, forward, group);
+    event->accept();
+    if (!next) return true;
+    // The focus first, then the choice as a click makes it (its handlers
+    // run), so that the focus ends where the click leaves it, as with the
+    // mouse: the financial calculator's mode puts it in the mode's first box.
+    const bool select = exclusive && option->isChecked() && next->isCheckable();
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (select) next->click();
+    return true;
+  }
+};
+
 }  // namespace
 
 void TabToChosenOptions(QCoreApplication* application) {
   if (application) new OptionTabFilter(*application);
+}
+
+void ArrowsWithinOptionGroups(QCoreApplication* application) {
+  if (application) new OptionArrowFilter(*application);
 }
 
 }  // namespace platform::ui
