@@ -24,6 +24,10 @@ namespace platform::ui {
 //   Space does: drawn down on the key's press, clicked on its release. A
 //   window that presses a default button on Enter (the program's message
 //   box) and the toolkit's dialogs keep their own Enter;
+// - a held key's repeats are marked as repeats however the window system
+//   sends them (HeldKeys.h), so the rules here and the buttons' own leave
+//   them alone: a held Enter or Space presses a focused button once, at the
+//   first release that comes, and a held F10 moves the keyboard once;
 // - Tab or Shift+Tab into a group of options lands on its chosen option,
 //   and from an option leaves its group (OptionTab.h).
 // The focus a box loses to the menu bar is no leaving of the box
@@ -36,8 +40,9 @@ bool IsAltChord(const QKeyEvent& event);
 // Takes the keys above (Alt chords in boxes, F10 in an open menu, Enter on a
 // command button) for the whole application: one filter of the
 // application's events, installed by the first call with the menu bars'
-// follower of the keyboard (FollowMenuBarFocus) and the options' Tab
-// (TabToChosenOptions); a later call does nothing.
+// follower of the keyboard (FollowMenuBarFocus), the options' Tab
+// (TabToChosenOptions) and, last so that it sees every key first, the mark
+// of a held key's repeats (MarkHeldKeyRepeats); a later call does nothing.
 // Every window (Form) and the dialogs as shown (QtDialogs) call it.
 void UseDesktopKeys();
 
