@@ -171,12 +171,14 @@ void Box::closeEvent(QCloseEvent* event) {
 }
 
 bool Box::eventFilter(QObject* watched, QEvent* event) {
-  // A held key answers nothing: its repeats (presses and releases alike)
-  // press no button, so Enter held since the command that asks, or held
-  // too long, never says Yes. Only a key pressed while the box is up
-  // answers it; a button the key did not press down is not clicked by its
-  // release either (the toolkit's rule), so Space held since before the box
-  // came up ends clicking nothing.
+  // A held key answers nothing: its repeats press no button, so Enter held
+  // since the command that asks, or held too long, never says Yes. A repeat
+  // is known by its mark, which every repeat's press carries however the
+  // window system sends it (HeldKeys.h); a repeat's release may come
+  // unmarked, but it clicks nothing: a button the key did not press down is
+  // not clicked by its release (the toolkit's rule), so Space held since
+  // before the box came up ends clicking nothing. Only a key pressed while
+  // the box is up answers it.
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->isAutoRepeat() && PressesAButton(*key)) return true;

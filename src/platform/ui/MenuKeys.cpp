@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/HeldKeys.h"
 #include "platform/ui/MenuBarFocus.h"
 #include "platform/ui/OptionTab.h"
 
@@ -29,12 +30,15 @@ namespace {
 
 constexpr const char* kDesktopKeysName = "DesktopKeys";
 
-// F10 alone, as the user presses it (not its repeat).
+// F10 alone, as the user presses it (not its repeat: every repeat's press
+// comes marked, HeldKeys.h).
 bool IsF10(const QKeyEvent& key) {
   return key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key.isAutoRepeat();
 }
 
-// Enter or the keypad's Enter alone, as the user presses or releases it.
+// Enter or the keypad's Enter alone, as the user presses or releases it: a
+// held key's repeats press nothing (every repeat's press comes marked,
+// HeldKeys.h), so a held Enter presses a focused button once.
 bool IsEnter(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key.isAutoRepeat();
@@ -188,6 +192,9 @@ void UseDesktopKeys() {
   TabToChosenOptions(application);
   // An arrow on an option moves within its group.
   ArrowsWithinOptionGroups(application);
+  // Installed last, so it sees every key first: the other filters know a
+  // held key's repeats by their mark.
+  MarkHeldKeyRepeats(*application);
 }
 
 QMenuBar* MenuBarShowingTheKeyboard(QWidget& window) { return new KeyboardMenuBar(&window); }

@@ -24,6 +24,10 @@ namespace platform::ui {
 //   Space does: drawn down on the key's press, clicked on its release. A
 //   window that presses a default button on Enter (the program's message
 //   box) and the toolkit's dialogs keep their own Enter;
+// - a held key's repeats are marked as repeats however the window system
+//   sends them (HeldKeys.h), so the rules here and the buttons' own leave
+//   them alone: a held Enter or Space presses a focused button once, at the
+//   first release that comes, and a held F10 moves the keyboard once;
 // - Tab or Shift+Tab into a group of options lands on its chosen option,
 //   and from an option leaves its group; an arrow on an option moves within
 //   its group only (OptionTab.h).
@@ -38,8 +42,9 @@ bool IsAltChord(const QKeyEvent& event);
 // command button) for the whole application: one filter of the
 // application's events, installed by the first call with the menu bars'
 // follower of the keyboard (FollowMenuBarFocus), the options' Tab
-// (TabToChosenOptions) and their arrows (ArrowsWithinOptionGroups); a later
-// call does nothing.
+// (TabToChosenOptions), their arrows (ArrowsWithinOptionGroups) and, last so
+// that it sees every key first, the mark of a held key's repeats
+// (MarkHeldKeyRepeats); a later call does nothing.
 // Every window (Form) and the dialogs as shown (QtDialogs) call it.
 void UseDesktopKeys();
 

@@ -1,10 +1,14 @@
 // A held key answers none of the program's questions. Each question is
 // reached through its command in a program with the message box a person
 // sees (the replace question of File > Save over a saved case, Clear Data's,
-// Quit's); there a held Enter or Space sends its repeats to the button with
-// the focus ("Yes"), then the release that ends the hold: the question stays
-// up and nothing is replaced, cleared or quit. A key then pressed while the
+// Quit's, the affidavit's Clear Form and the worksheet's Clear Sheet); there
+// a held Enter or Space sends its repeats to the button with the focus
+// ("Yes"), then the release that ends the hold: the question stays up and
+// nothing is replaced, cleared or quit. A key then pressed while the
 // question is up answers it.
+// HeldKeyAnswersNoQuestion sends the repeats marked, to the control with the
+// focus; HeldKeyAsTheWindowSystemSendsIt sends them to the window in front
+// as X sends them, most unmarked, the key held from the command that asks.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,18 +16,32 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QIODevice>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <QtGlobal>
+#include <QtTest/qtestspontaneevent.h>
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "affidavit/screens/PageTables.h"
+#include "affidavit/screens/ui/AffidavitPage.h"
+#include "affidavit/screens/ui/AffidavitPages.h"
 #include "app/ui/CaseCommands.h"
 #include "app/ui/StartupLayout.h"
 #include "express/ui/Form1.h"
@@ -33,6 +51,9 @@
 #include "support/TestEnvironment.h"
 #include "support/ui/ModalDriver.h"
 #include "support/ui/ProgramFixture.h"
+#include "worksheet/WorksheetBoxes.h"
+#include "worksheet/ui/Form9.h"
+#include "worksheet/ui/MDIForm1.h"
 
 namespace {
 
@@ -44,6 +65,39 @@ struct HeldRow {
   Qt::Key key;
 };
 void PrintTo(const HeldRow& row, std::ostream* out) { *out << row.name; }
+template <class Row>
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+  return info.param.name;
+}
+
+// The case saved before as "Case Held", which File > Save replaces: its
+// file, written in the save dialog's folder as the dialog proposes the
+// name, and removed with the test.
+class SavedBefore {
+ public:
+  SavedBefore() = default;
+  SavedBefore(const SavedBefore&) = delete;
+  SavedBefore& operator=(const SavedBefore&) = delete;
+  ~SavedBefore() {
+    if (!path_.isEmpty()) QFile::remove(path_);
+  }
+
+  // Writes the file where the dialog `d` saves; the dialog's file name box.
+  QLineEdit* WriteFor(QFileDialog& d) {
+    auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    EXPECT_TRUE(name);
+    if (!name) return nullptr;
+    EXPECT_EQ(name->text(), "Case Held");
+    path_ = QDir(d.directory().absolutePath()).filePath(QStringLiteral("Case Held.PVX"));
+    EXPECT_TRUE(testenv::writeFile(path_, kBytes));
+    return name;
+  }
+  bool Replaced() const { return testenv::fileBytes(path_) != kBytes; }
+
+ private:
+  static inline const QByteArray kBytes = "a case saved before\r\n";
+  QString path_;
+};
 
 // A key held down as the desktop sends it to the control with the focus:
 // repeated presses, each with its release, all marked as the key's repeats,
@@ -74,12 +128,11 @@ TEST_P(HeldKeyAnswersNoQuestion, TheQuestionWaitsForAKeyPressedWhileItIsUp) {
   e.ClaimantName->selectAll();
   QTest::keyClicks(e.ClaimantName, QStringLiteral("Case Held"));
 
-  QString saved;  // the saved case the Save replaces
-  const QByteArray old = "a case saved before\r\n";
+  SavedBefore saved;
   // Whether the command has done what a Yes lets it do.
   const auto done = [&] {
     switch (row.question) {
-      case Question::ReplaceOnSave: return testenv::fileBytes(saved) != old;
+      case Question::ReplaceOnSave: return saved.Replaced();
       case Question::ClearData: return e.ClaimantName->text() != "Case Held";
       case Question::Quit: return program.Ended();
     }
@@ -100,14 +153,8 @@ TEST_P(HeldKeyAnswersNoQuestion, TheQuestionWaitsForAKeyPressedWhileItIsUp) {
   switch (row.question) {
     case Question::ReplaceOnSave: {
       const auto dialog = testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
-        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QLineEdit* name = saved.WriteFor(d);
         ASSERT_TRUE(name);
-        EXPECT_EQ(name->text(), "Case Held");
-        saved = QDir(d.directory().absolutePath()).filePath(QStringLiteral("Case Held.PVX"));
-        QFile file(saved);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(old);
-        file.close();
         replace.emplace(answer);
         QTest::keyClick(name, Qt::Key_Return);
       });
@@ -128,7 +175,6 @@ TEST_P(HeldKeyAnswersNoQuestion, TheQuestionWaitsForAKeyPressedWhileItIsUp) {
   replace.reset();
   EXPECT_TRUE(asked) << "no question";
   EXPECT_TRUE(done()) << "the key pressed while the question was up did not answer it";
-  if (!saved.isEmpty()) QFile::remove(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,6 +186,262 @@ INSTANTIATE_TEST_SUITE_P(
                       HeldRow{"ClearDataSpace", Question::ClearData, Qt::Key_Space},
                       HeldRow{"QuitEnter", Question::Quit, Qt::Key_Return},
                       HeldRow{"QuitSpace", Question::Quit, Qt::Key_Space}),
-    [](const ::testing::TestParamInfo<HeldRow>& info) { return info.param.name; });
+    RowName<HeldRow>);
+
+// ---- HeldKeyAsTheWindowSystemSendsIt -----------------------------------------------
+
+// A key as the X window system gives it: its key, its code on the keyboard
+// (the keycode and keysym of a US keyboard) and the text it types.
+struct Keyboard {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  quint32 scanCode;
+  quint32 keysym;
+  QString text;
+};
+
+Keyboard KeyboardOf(Qt::Key key) {
+  switch (key) {
+    case Qt::Key_Return: return {key, Qt::NoModifier, 36, 0xff0d, QStringLiteral("\r")};
+    case Qt::Key_Enter: return {key, Qt::KeypadModifier, 104, 0xff8d, QStringLiteral("\r")};
+    case Qt::Key_Space: return {key, Qt::NoModifier, 65, 0x20, QStringLiteral(" ")};
+    case Qt::Key_Down: return {key, Qt::NoModifier, 116, 0xff54, QString()};
+    default: ADD_FAILURE() << "no keyboard code for key " << key; return {key, Qt::NoModifier, 0, 0, QString()};
+  }
+}
+
+// The window system's clock: each call a time later than any before, in
+// this test or another of the process.
+quint64 Later(quint64 by = 10'000) {
+  static quint64 clock = 1'000'000;
+  return clock += by;
+}
+
+// One key event sent to `window` as the window system sends it: spontaneous,
+// at its time, a press preceded by its shortcut override.
+void SendAsTheWindowSystem(QWidget& window, QEvent::Type type, const Keyboard& k, quint64 time, bool marked) {
+  QWindow* handle = window.windowHandle();
+  ASSERT_TRUE(handle) << "no window to send the key to";
+  if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(handle, static_cast<ulong>(time), k.key, k.modifiers,
+                                                                k.text, marked))
+    return;
+  QKeyEvent event(type, k.key, k.modifiers, k.scanCode, k.keysym, 0, k.text, marked);
+  event.setTimestamp(time);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  qApp->notify(handle, &event);
+}
+
+// A key pressed and let go at once, on its own.
+void PressOnce(QWidget& window, Qt::Key key) {
+  const Keyboard k = KeyboardOf(key);
+  const quint64 at = Later();
+  SendAsTheWindowSystem(window, QEvent::KeyPress, k, at, false);
+  SendAsTheWindowSystem(window, QEvent::KeyRelease, k, at + 90, false);
+}
+
+// A key held down as X sends it: its press, then from half a second on a
+// release and a press for each repeat, the two at one time, 33 ms apart,
+// then the release of the key let go. The toolkit marks a repeat only when
+// it finds the repeat's press waiting as it handles the release: here the
+// third and fourth are marked, the others come plain, as most do.
+class HeldKey {
+ public:
+  explicit HeldKey(Qt::Key key) : key_(KeyboardOf(key)) {
+    const quint64 start = Later();
+    strokes_.push_back({QEvent::KeyPress, start, false});
+    for (int i = 0; i < 6; ++i) {
+      const quint64 at = start + 500 + 33 * static_cast<quint64>(i);
+      const bool marked = i == 2 || i == 3;
+      strokes_.push_back({QEvent::KeyRelease, at, marked});
+      strokes_.push_back({QEvent::KeyPress, at, marked});
+    }
+    strokes_.push_back({QEvent::KeyRelease, start + 500 + 33 * 6 + 12, false});
+  }
+
+  // Sends what is left of the hold to `window` while it is shown (the
+  // window in front, which the keys go to). A stroke may run a command that
+  // shows a question; a modal act then sends the rest to the question.
+  void SendWhileShown(QWidget& window) {
+    while (next_ < strokes_.size() && window.isVisible()) {
+      const Stroke stroke = strokes_[next_++];
+      SendAsTheWindowSystem(window, stroke.type, key_, stroke.time, stroke.marked);
+    }
+  }
+  // The rest of the hold is not sent.
+  void Drop() { next_ = strokes_.size(); }
+
+ private:
+  struct Stroke {
+    QEvent::Type type;
+    quint64 time;
+    bool marked;
+  };
+  Keyboard key_;
+  std::vector<Stroke> strokes_;
+  std::size_t next_ = 0;
+};
+
+// Where the key is held: a question's command run by the held key, or a
+// button that asks nothing, whose clicks are counted.
+enum class Held { ReplaceOnSave, ClearData, ClearForm, ClearSheet, Quit, NoQuestion };
+
+struct WindowSystemRow {
+  std::string name;
+  Held held;
+  Qt::Key key;
+};
+void PrintTo(const WindowSystemRow& row, std::ostream* out) { *out << row.name; }
+
+class HeldKeyAsTheWindowSystemSendsIt : public ::testing::TestWithParam<WindowSystemRow>,
+                                        public BasicProgramFixture<platform::ui::QtDialogs> {
+ protected:
+  HeldKeyAsTheWindowSystemSendsIt() {
+    app::FitStartupWindows(program);
+    express().show();
+    casecommands::InFront(express());
+  }
+  express::Form1& express() { return *program.Find<express::Form1>("Form1"); }
+  worksheet::ui::MDIForm1& frame() { return *program.Find<worksheet::ui::MDIForm1>("MDIForm1"); }
+
+  // `text` typed into `box` after a click, as a person types it; what the
+  // box shows then.
+  static QString TypeInto(QWidget* widget, const QString& text) {
+    auto* box = qobject_cast<QLineEdit*>(widget);
+    EXPECT_TRUE(box);
+    if (!box) return {};
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    return box->text();
+  }
+
+  // `button` given the keyboard as Tab gives it, in its window in front.
+  static void Focus(QPushButton* button) {
+    casecommands::InFront(*button->window());
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+  }
+};
+
+TEST_P(HeldKeyAsTheWindowSystemSendsIt, AnswersOnlyAKeyPressedWhileTheQuestionIsUp) {
+  const WindowSystemRow& row = GetParam();
+  HeldKey hold(row.key);
+  SavedBefore saved;
+  QPointer<QLineEdit> cleared;  // a box the command empties
+  QString typed;                // what was typed into it
+
+  // Whether the command has done what a Yes lets it do.
+  const auto done = [&] {
+    switch (row.held) {
+      case Held::ReplaceOnSave: return saved.Replaced();
+      case Held::ClearData:
+      case Held::ClearForm:
+      case Held::ClearSheet: return !cleared || cleared->text() != typed;
+      case Held::Quit: return program.Ended();
+      case Held::NoQuestion: return false;
+    }
+    return false;
+  };
+  bool asked = false;
+  // The question, shown while the key is held: the rest of the hold goes
+  // to it, then a key pressed while it is up answers it.
+  const auto answer = [&](platform::ui::Box& box) {
+    asked = true;
+    ASSERT_EQ(box.Command1.text(), "Yes");
+    casecommands::InFront(box);
+    hold.SendWhileShown(box);
+    hold.Drop();  // a question answered by the hold takes no more of it
+    EXPECT_TRUE(box.isVisible()) << "the held key answered the question";
+    EXPECT_FALSE(done()) << "done on a held key";
+    if (box.isVisible()) PressOnce(box, row.key);
+  };
+
+  std::optional<testenv::ModalAct<platform::ui::Box>> question;
+  switch (row.held) {
+    case Held::ReplaceOnSave: {
+      // Enter held in the save dialog's file name box, the case saved before.
+      TypeInto(express().ClaimantName, QStringLiteral("Case Held"));
+      const auto dialog = testenv::WhenModal<QFileDialog>([&](QFileDialog& d) {
+        QLineEdit* name = saved.WriteFor(d);
+        ASSERT_TRUE(name);
+        casecommands::InFront(d);
+        ASSERT_EQ(QApplication::focusWidget(), name);
+        question.emplace(answer);
+        hold.SendWhileShown(d);
+      });
+      express().MenuItem("Save")->trigger();
+      break;
+    }
+    case Held::ClearData: {
+      cleared = express().ClaimantName;
+      typed = TypeInto(cleared, QStringLiteral("Case Held"));
+      Focus(express().ClearData);
+      question.emplace(answer);
+      hold.SendWhileShown(express());
+      break;
+    }
+    case Held::ClearForm: {
+      QTest::mouseClick(express().RunAffadavit, Qt::LeftButton);
+      affidavit::ui::AffidavitPage& page = *affidavit::ui::Page(program, affidavit::PageId::Form12);
+      cleared = qobject_cast<QLineEdit*>(page.Element(QStringLiteral("S1"), 32));
+      typed = TypeInto(cleared, QStringLiteral("500"));
+      Focus(frame().ClearFinDec);
+      question.emplace(answer);
+      hold.SendWhileShown(frame());
+      break;
+    }
+    case Held::ClearSheet: {
+      QTest::mouseClick(express().RunWaWs, Qt::LeftButton);
+      auto& sheet = *program.Find<worksheet::ui::Form9>("Form9");
+      cleared = sheet.BoxControl(worksheet::Box::WS1f);
+      typed = TypeInto(cleared, QStringLiteral("500"));
+      Focus(frame().Clear);
+      question.emplace(answer);
+      hold.SendWhileShown(frame());
+      break;
+    }
+    case Held::Quit: {
+      // File opened by a click on its title, Quit Program reached by Down.
+      QMenuBar& bar = *express().MenuBar();
+      QAction* quit = express().MenuItem("Quit");
+      QAction* file = bar.actions().value(0);
+      ASSERT_TRUE(file && file->menu());
+      QMenu& menu = *file->menu();
+      QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(file).center());
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, testenv::kHangMs));
+      for (int i = 0; i < 5 && menu.activeAction() != quit; ++i) PressOnce(menu, Qt::Key_Down);
+      ASSERT_EQ(menu.activeAction(), quit);
+      question.emplace(answer);
+      hold.SendWhileShown(menu);
+      break;
+    }
+    case Held::NoQuestion: {
+      QTest::mouseClick(express().RunAffadavit, Qt::LeftButton);
+      int clicks = 0;
+      const QObject counter;  // the count ends with the test
+      QObject::connect(frame().CalculateFD, &QPushButton::clicked, &counter, [&clicks] { ++clicks; });
+      Focus(frame().CalculateFD);
+      hold.SendWhileShown(frame());
+      EXPECT_EQ(clicks, 1) << "a held key clicks a focused button once";
+      return;
+    }
+  }
+  question.reset();
+  EXPECT_TRUE(asked) << "no question";
+  EXPECT_TRUE(done()) << "the key pressed while the question was up did not answer it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, HeldKeyAsTheWindowSystemSendsIt,
+    ::testing::Values(WindowSystemRow{"ReplaceOnSaveEnter", Held::ReplaceOnSave, Qt::Key_Return},
+                      WindowSystemRow{"ReplaceOnSaveKeypadEnter", Held::ReplaceOnSave, Qt::Key_Enter},
+                      WindowSystemRow{"ClearDataEnter", Held::ClearData, Qt::Key_Return},
+                      WindowSystemRow{"ClearDataSpace", Held::ClearData, Qt::Key_Space},
+                      WindowSystemRow{"AffidavitClearFormEnter", Held::ClearForm, Qt::Key_Return},
+                      WindowSystemRow{"WorksheetClearSheetKeypadEnter", Held::ClearSheet, Qt::Key_Enter},
+                      WindowSystemRow{"QuitEnter", Held::Quit, Qt::Key_Return},
+                      WindowSystemRow{"ButtonWithNoQuestionSpace", Held::NoQuestion, Qt::Key_Space},
+                      WindowSystemRow{"ButtonWithNoQuestionEnter", Held::NoQuestion, Qt::Key_Return}),
+    RowName<WindowSystemRow>);
 
 }  // namespace
