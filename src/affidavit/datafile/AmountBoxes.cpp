@@ -8,21 +8,13 @@
 
 namespace affidavit {
 
-namespace {
-
-// An amount item that is no locked total: a box the user fills in, or a
-// hidden placeholder of a total row.
-bool HasRule(const PageControl& c) { return c.kind == ControlKind::Amount && !c.locked; }
-
-}  // namespace
-
 std::optional<platform::AmountSign> AmountRuleOf(const PageElement& element) {
   // The four tables' amount boxes, gathered once.
   static const std::map<PageElement, platform::AmountSign> rules = [] {
     std::map<PageElement, platform::AmountSign> all;
     for (PageId id : {PageId::Form12, PageId::Form122, PageId::Form121, PageId::Form123})
       for (const PageControl& c : Design(id).controls)
-        if (HasRule(c)) all.emplace(PageElement{PageName(id), c.array, c.index}, c.sign);
+        if (IsEntryAmount(c)) all.emplace(PageElement{PageName(id), c.array, c.index}, c.sign);
     return all;
   }();
   const auto found = rules.find(element);
@@ -34,7 +26,7 @@ std::vector<PageElement> AmountBoxesOf(const QString& page) {
   std::vector<PageElement> boxes;
   if (const PageDesign* design = DesignOf(page))
     for (const PageControl& c : design->controls)
-      if (HasRule(c) && !c.hidden) boxes.push_back({page, c.array, c.index});
+      if (IsEntryAmount(c) && !c.hidden) boxes.push_back({page, c.array, c.index});
   return boxes;
 }
 

@@ -1,8 +1,10 @@
 #include "affidavit/screens/PageRules.h"
 
 #include <algorithm>
-#include <limits>
-#include <tuple>
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 #include "platform/document/TextMetrics.h"
 
@@ -83,58 +85,80 @@ QString FilterPasted(const QString& pasted) {
 
 namespace {
 
-// The three runs of a block, in the keyboard's order.
-enum class KeyboardRun { Amounts, Entries, Totals };
-
-struct KeyboardStop {
-  const PageControl* control;
-  int block;
-  KeyboardRun run;
+// Where a control stands on the page: one in a frame or picture box stands within it.
+struct PagePoint {
+  double left = 0;
+  double top = 0;
 };
-
-// A control's top on the page: one in a frame or picture box stands within it.
-double TopOnPage(const PageDesign& page, const PageControl& c) {
-  double top = c.top;
+PagePoint OnPage(const PageDesign& page, const PageControl& c) {
+  PagePoint at{c.left, c.top};
   for (QString in = c.container; !in.isEmpty();) {
     const PageControl* holder = page.Find(in);
     if (!holder) break;
-    top += holder->top;
+    at.left += holder->left;
+    at.top += holder->top;
     in = holder->container;
   }
-  return top;
+  return at;
 }
+
+bool TakesKeyboard(ControlKind kind) {
+  return kind == ControlKind::Text || kind == ControlKind::Amount || kind == ControlKind::Check ||
+         kind == ControlKind::Option;
+}
+
+// Entries whose tops lie less than this below the top of a row's highest
+// entry stand on its row (a check box stands 15 or 30 twips lower than the
+// boxes beside it); rows stand 300 twips apart and more.
+constexpr double kRowSpread = 150;
 
 }  // namespace
 
 std::vector<const PageControl*> KeyboardOrder(const PageDesign& page) {
-  std::vector<double> panelTops;
-  for (const PageControl& c : page.controls)
-    if (c.kind == ControlKind::Panel) panelTops.push_back(c.top);
-  std::sort(panelTops.begin(), panelTops.end());
-
-  std::vector<KeyboardStop> stops;
+  struct Stop {
+    const PageControl* control;
+    PagePoint at;
+    int row = 0;
+  };
+  const PageControl* topButton = nullptr;
+  const PageControl* bottomButton = nullptr;
+  std::vector<Stop> stops;
   for (const PageControl& c : page.controls) {
-    const bool box = c.kind == ControlKind::Text || c.kind == ControlKind::Amount;
-    if (!box && c.kind != ControlKind::Check && c.kind != ControlKind::Option && c.kind != ControlKind::Button)
-      continue;
-    const double top = TopOnPage(page, c);
-    // The block: how many panels begin at or above the control; the page
-    // buttons stand before the first block and after the last.
-    int block = int(std::upper_bound(panelTops.begin(), panelTops.end(), top) - panelTops.begin());
-    if (c.kind == ControlKind::Button) block = top < page.height / 2 ? -1 : std::numeric_limits<int>::max();
-    const KeyboardRun run = box && c.locked && !ChecksWidth(page.id, c)     ? KeyboardRun::Totals
-                            : c.kind == ControlKind::Amount && !c.locked ? KeyboardRun::Amounts
-                                                                           : KeyboardRun::Entries;
-    stops.push_back({&c, block, run});
+    const PagePoint at = OnPage(page, c);
+    if (c.kind == ControlKind::Button) (at.top < page.height / 2 ? topButton : bottomButton) = &c;
+    else if (TakesKeyboard(c.kind)) stops.push_back({&c, at});
   }
-  // Within a run, the table's order: row by row down the page, left to right along a row.
-  std::stable_sort(stops.begin(), stops.end(), [](const KeyboardStop& a, const KeyboardStop& b) {
-    return std::tie(a.block, a.run) < std::tie(b.block, b.run);
+  // Row by row down the page, left to right along a row.
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.at.top < b.at.top; });
+  int row = -1;
+  double rowTop = 0;
+  for (Stop& s : stops) {
+    if (row < 0 || s.at.top >= rowTop + kRowSpread) {
+      ++row;
+      rowTop = s.at.top;
+    }
+    s.row = row;
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+    return a.row != b.row ? a.row < b.row : a.at.left < b.at.left;
   });
   std::vector<const PageControl*> order;
-  order.reserve(stops.size());
-  for (const KeyboardStop& s : stops) order.push_back(s.control);
+  order.reserve(stops.size() + 2);
+  if (topButton) order.push_back(topButton);
+  for (const Stop& s : stops) order.push_back(s.control);
+  if (bottomButton) order.push_back(bottomButton);
   return order;
+}
+
+const PageControl* TabFromAmount(const std::vector<const PageControl*>& order, const PageControl& from, bool next,
+                                 const std::function<bool(const PageControl&)>& takesKeyboard) {
+  const auto at = std::find(order.begin(), order.end(), &from);
+  if (!IsEntryAmount(from) || at == order.end()) return nullptr;
+  const std::ptrdiff_t step = next ? 1 : -1;
+  for (std::ptrdiff_t i = (at - order.begin()) + step; i >= 0 && i < std::ssize(order); i += step)
+    if (IsEntryAmount(*order[i]) && takesKeyboard(*order[i])) return order[i];
+  const PageControl* end = next ? order.back() : order.front();
+  return end->kind == ControlKind::Button && takesKeyboard(*end) ? end : nullptr;
 }
 
 double ChooseReduceFactor(double scaleFactorX, double screenWidthPx) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,23 +67,28 @@ QChar FilterTyped(QChar typed);
 QString FilterPasted(const QString& pasted);
 
 // ---- Keyboard order ----
-// The order Tab takes through a page's entries (Shift+Tab the reverse): its
-// text and amount boxes, check boxes, options and page buttons, each once.
-// The page button at the top comes first and the one at the bottom last.
-// Between them the page goes block by block down the page, a block being the
-// rows from the top of a shaded panel down to the next panel (what stands
-// above the first panel is a block too); each block in three runs:
-//   1. its amount boxes the user fills in;
-//   2. its other entries: description, caption and name boxes, counts, check
-//      boxes and options (a box locked at design that a key unlocks through
-//      its width check is one of them);
-//   3. its totals: the locked amounts and the locked captions beside them.
-// Each run keeps the table's order, which runs row by row down the page and
-// left to right along a row (column B, then C's petitioner and respondent).
-// So Tab from an amount goes to the next amount of its block, never into a
-// caption, name or total between them; the block's other entries follow its
-// last amount.
+// The page's reading order, the order Tab takes from a caption, a name, a
+// description or any entry but an amount (Shift+Tab the reverse): its text
+// and amount boxes, check boxes, options and page buttons, each once. The
+// page button at the top comes first and the one at the bottom last; between
+// them every entry by where it stands on the page, whatever its place in the
+// table: row by row down the page (a row holds the entries whose tops lie
+// within 150 twips of its highest) and left to right along a row (a row of
+// Section III: check box, description, title owner or date and creditor,
+// then column B, C's petitioner and respondent; the short form's nonmarital
+// marks after the value). So Tab from a row's caption, name or description
+// goes along its row to the row's first amount.
 std::vector<const PageControl*> KeyboardOrder(const PageDesign& page);
+
+// Where Tab (`next`) or Shift+Tab goes from `from`, an amount box the user
+// fills in (IsEntryAmount), in the page's order `order` (KeyboardOrder): the
+// next (previous) such amount that `takesKeyboard` accepts (one shown and
+// enabled), never a caption, name, description, count, check box, option or
+// total between them; past the page's last (first) amount, the page button
+// at that end of the order. Null when `from` is no such amount, or the page
+// button cannot take the keyboard: Tab then follows the order itself.
+const PageControl* TabFromAmount(const std::vector<const PageControl*>& order, const PageControl& from, bool next,
+                                 const std::function<bool(const PageControl&)>& takesKeyboard);
 
 // ---- Sheet sizes ----
 using worksheet::ControlGeometry;

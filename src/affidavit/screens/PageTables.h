@@ -62,6 +62,10 @@ struct PageControl {
   QString container;  // name of the frame or picture box that holds it; empty: the page
 };
 
+// An amount box the user fills in: an amount item that is no locked total
+// (a hidden one is the placeholder of a total row).
+inline bool IsEntryAmount(const PageControl& c) { return c.kind == ControlKind::Amount && !c.locked; }
+
 struct PageDesign {
   PageId id;
   QString name;  // "Form12"

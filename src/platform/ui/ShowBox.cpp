@@ -20,7 +20,7 @@ constexpr int kMargin = 12;  // pixels of the sheet kept in view around the box
 
 // Scrolls `area` so that the whole of `box` lies in its viewport (its top
 // left corner first when it is larger).
-void ScrollIntoView(QScrollArea& area, const QWidget& box) {
+void ScrollAreaTo(QScrollArea& area, const QWidget& box) {
   // The area shows or hides its scroll bars, which narrow its viewport, by
   // a queued call after its contents change size (a sheet just shown).
   QCoreApplication::sendPostedEvents(&area, QEvent::MetaCall);
@@ -30,6 +30,12 @@ void ScrollIntoView(QScrollArea& area, const QWidget& box) {
 }
 
 }  // namespace
+
+void ScrollIntoView(const QWidget& control) {
+  const QWidget* window = control.window();
+  for (QWidget* w = control.parentWidget(); w && w != window; w = w->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget()) ScrollAreaTo(*area, control);
+}
 
 void ShowBox(QLineEdit* box) {
   if (!box) return;
@@ -42,9 +48,7 @@ void ShowBox(QLineEdit* box) {
     if (qobject_cast<Form*>(w) && w->isHidden()) w->show();  // a window held in a frame
     if (auto* tabs = qobject_cast<TabControl*>(w)) tabs->SetTab(tabs->PageOf(box));
   }
-  // The innermost area first: an outer one then finds the box where it stands.
-  for (auto w = around.rbegin(); w != around.rend(); ++w)
-    if (auto* area = qobject_cast<QScrollArea*>(*w); area && area->widget()) ScrollIntoView(*area, *box);
+  ScrollIntoView(*box);
   SelectEntry(box);
 }
 

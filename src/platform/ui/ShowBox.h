@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QWidget;
 
 namespace platform::ui {
 
@@ -13,6 +14,11 @@ namespace platform::ui {
 // (after the showing, which may put a sheet back at its top), then focused
 // with its text selected (SelectEntry).
 void ShowBox(QLineEdit* box);
+
+// Scrolls `control` into view, whole, in every scroll area around it, the
+// innermost first (so that an outer one finds it where it stands), as far
+// as its own window.
+void ScrollIntoView(const QWidget& control);
 
 // The focus in the box with its text selected: an amount entry box's figure
 // after its "$" (SelectFigure), any other box's whole text.

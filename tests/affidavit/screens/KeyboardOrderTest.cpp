@@ -1,14 +1,17 @@
-// The keyboard's order of the affidavit pages (KeyboardOrder), without a
-// window: every entry once, the page buttons at its ends, Tab from an amount
-// to the next amount of its block down the page (the amounts of a row left
-// to right), the block's other entries after its last amount, its totals
-// last. The pages' windows apply it; AmountTabOrderTest drives it with keys.
+// The keyboard's order of the affidavit pages without a window: the page's
+// reading order (KeyboardOrder: every entry once, the page buttons at its
+// ends, row by row down the page and left to right along a row, so that a
+// row's caption, name or description comes before its amounts), and Tab
+// from an amount (TabFromAmount) to the next amount, past every other entry.
+// The pages' windows apply both; AmountTabOrderTest drives them with keys.
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,18 +46,21 @@ std::vector<const PageControl*> Stops(PageId page) {
   return stops;
 }
 
-// A control's top on the page (one in a frame stands within it).
-double TopOnPage(const PageDesign& d, const PageControl& c) {
-  double top = c.top;
+// Where a control stands on the page (one in a frame stands within it).
+struct Place {
+  double left;
+  double top;
+};
+Place OnPage(const PageDesign& d, const PageControl& c) {
+  Place at{c.left, c.top};
   for (const PageControl* in = &c; !in->container.isEmpty();) {
     in = d.Find(in->container);
     if (!in) break;
-    top += in->top;
+    at.left += in->left;
+    at.top += in->top;
   }
-  return top;
+  return at;
 }
-
-bool IsEntryAmount(const PageControl& c) { return c.kind == ControlKind::Amount && !c.locked; }
 
 TEST(AffidavitKeyboardOrder, EveryEntryOnceThePageButtonsAtItsEnds) {
   for (PageId page : kAllPages) {
@@ -74,100 +80,143 @@ TEST(AffidavitKeyboardOrder, EveryEntryOnceThePageButtonsAtItsEnds) {
   }
 }
 
-// Two amounts the keyboard takes one after the other stand in reading
-// order: the second on a lower row, or on the same row to the right.
-TEST(AffidavitKeyboardOrder, AmountsFollowOneAnotherInReadingOrder) {
+// On the same row: tops less than half a row apart (rows stand 300 twips
+// apart and more; a check box stands a little lower than the boxes beside it).
+bool SameRow(const PageDesign& d, const PageControl& a, const PageControl& b) {
+  return std::abs(OnPage(d, b).top - OnPage(d, a).top) < 150;
+}
+
+// Each stop a person meets stands after the one before it as the page is
+// read: on a lower row, or on the same row further right.
+TEST(AffidavitKeyboardOrder, FollowsTheReadingOrder) {
   for (PageId page : kAllPages) {
     const PageDesign& d = Design(page);
     SCOPED_TRACE(d.name.toStdString());
     const std::vector<const PageControl*> stops = Stops(page);
-    int pairs = 0;
     for (std::size_t i = 1; i < stops.size(); ++i) {
       const PageControl& a = *stops[i - 1];
       const PageControl& b = *stops[i];
-      if (!IsEntryAmount(a) || !IsEntryAmount(b)) continue;
-      ++pairs;
-      const double down = TopOnPage(d, b) - TopOnPage(d, a);
-      EXPECT_TRUE(down >= 150 || (down > -150 && b.left > a.left)) << Name(a) << " then " << Name(b);
+      EXPECT_TRUE(SameRow(d, a, b) ? OnPage(d, b).left > OnPage(d, a).left : OnPage(d, b).top > OnPage(d, a).top)
+          << Name(a) << " then " << Name(b);
     }
-    EXPECT_GT(pairs, 15);
   }
 }
+
+// A row's caption, name, description, title owner, date and creditor come
+// before its amounts, so that Tab from them goes along the row to its
+// figure.
+TEST(AffidavitKeyboardOrder, ARowsTextsComeBeforeItsAmounts) {
+  for (PageId page : kAllPages) {
+    const PageDesign& d = Design(page);
+    SCOPED_TRACE(d.name.toStdString());
+    const std::vector<const PageControl*> stops = Stops(page);
+    int rows = 0;
+    for (auto text = stops.begin(); text != stops.end(); ++text) {
+      if ((*text)->kind != ControlKind::Text) continue;
+      for (auto amount = stops.begin(); amount != stops.end(); ++amount) {
+        if (!IsEntryAmount(**amount) || !SameRow(d, **text, **amount)) continue;
+        ++rows;
+        EXPECT_LT(text - stops.begin(), amount - stops.begin()) << Name(**text) << " after " << Name(**amount);
+      }
+    }
+    EXPECT_GT(rows, 15);
+  }
+}
+
+enum class Key { Tab, ShiftTab };
 
 struct Step {
   PageId page;
   const char* from;
-  const char* to;  // where Tab goes from `from`, and Shift+Tab from `to` back
+  Key key;
+  const char* to;  // where the key goes from `from`
   const char* why;
 };
 void PrintTo(const Step& s, std::ostream* out) { *out << PageName(s.page).toStdString() << " " << s.from; }
 
 class AffidavitTabStep : public ::testing::TestWithParam<Step> {};
 
-TEST_P(AffidavitTabStep, TabAndShiftTab) {
+// Where the key goes as the page window takes it: from an amount by the
+// amount rule, from any other entry to its neighbour among the stops.
+TEST_P(AffidavitTabStep, GoesTo) {
   const Step& step = GetParam();
+  const std::vector<const PageControl*> order = KeyboardOrder(Design(step.page));
   const std::vector<const PageControl*> stops = Stops(step.page);
-  const auto at = [&](const char* name) {
-    return std::find_if(stops.begin(), stops.end(), [&](const PageControl* c) { return Name(*c) == name; });
-  };
-  const auto from = at(step.from);
-  const auto to = at(step.to);
+  const auto from = std::find_if(stops.begin(), stops.end(), [&](const PageControl* c) { return Name(*c) == step.from; });
   ASSERT_NE(from, stops.end()) << step.from;
-  ASSERT_NE(to, stops.end()) << step.to;
-  ASSERT_NE(from + 1, stops.end()) << step.from << " is the last stop";
-  EXPECT_EQ(Name(**(from + 1)), step.to) << step.why;
-  ASSERT_NE(to, stops.begin()) << step.to << " is the first stop";
-  EXPECT_EQ(Name(**(to - 1)), step.from) << step.why;
+  const bool next = step.key == Key::Tab;
+  const PageControl* to = TabFromAmount(order, **from, next, [](const PageControl& c) { return !c.hidden && !c.disabled; });
+  if (!IsEntryAmount(**from)) {
+    ASSERT_EQ(to, nullptr) << "the amount rule takes a key from " << step.from;
+    ASSERT_TRUE(next ? from + 1 != stops.end() : from != stops.begin()) << step.from << " is at the end";
+    to = next ? *(from + 1) : *(from - 1);
+  }
+  ASSERT_NE(to, nullptr);
+  EXPECT_EQ(Name(*to), step.to) << step.why;
 }
+
+constexpr Key kTab = Key::Tab;
+constexpr Key kBack = Key::ShiftTab;
 
 const Step kSteps[] = {
     // The long form's first page.
-    {PageId::Form12, "ButtonPlus1", "S0T(1)", "the top page button, then the court's caption"},
-    {PageId::Form12, "S1T(17)", "S1T(19)", "the employer's telephone, then last year's income"},
-    {PageId::Form12, "S1(33)", "S1(2)", "line 1b, then line 2 past line 1's total"},
-    {PageId::Form12, "S1(15)", "S1(16)", "line 15, then line 16 past the sources' names"},
-    {PageId::Form12, "S1(16)", "S1T(18)", "the income's last amount, then its other entries: the year"},
-    {PageId::Form12, "S1T(22)", "S1(1)", "the income's entries, then its totals"},
-    {PageId::Form12, "S1(17)", "S1(18)", "the income's last total, then the deductions' first amount"},
-    {PageId::Form12, "S1(18)", "S1(19)", "line 18, then 19 past the filing status and the dependents"},
-    {PageId::Form12, "S1(38)", "S1FileOp(0)", "the deductions' last amount, then the filing status"},
-    {PageId::Form12, "S2(26)", "S2New(3)", "line 28 (gasoline), then line 29 past its caption"},
-    {PageId::Form12, "S2New(3)", "S2(27)", "line 29, then line 30 (repairs)"},
-    {PageId::Form12, "S2(24)", "S2(26)", "line 26, then 28 past the subtotal and the automobiles' count"},
-    {PageId::Form12, "S2(68)", "S2(70)", "line 78, then 80 past the subtotal"},
-    {PageId::Form12, "S2(103)", "Text1(3)", "the last creditor's payment, then Section II's first count"},
-    {PageId::Form12, "S2N(64)", "S2T(12)", "line 100's caption, then line 101's"},
-    {PageId::Form12, "S2T(28)", "S2(25)", "the last creditor, then Section II's first subtotal"},
-    {PageId::Form12, "S2(109)", "Command2", "the deficit, then the bottom page button"},
-    // The long form's second page: the rows' amount columns left to right.
-    {PageId::Form122, "ButtonPlus1", "S3(0)", "the top page button, then the first asset's value"},
-    {PageId::Form122, "S3(0)", "S3P(0)", "column B, then C's petitioner"},
-    {PageId::Form122, "S3P(0)", "S3R(0)", "C's petitioner, then its respondent"},
-    {PageId::Form122, "S3R(0)", "S3(1)", "the row's last column, then the next row's B"},
-    {PageId::Form122, "S3R(62)", "S3c(0)", "the assets' last amount, then the first row's check box"},
-    {PageId::Form122, "S3c(0)", "S3T(0)", "the check box, then the description"},
-    {PageId::Form122, "S3T(0)", "S3O(0)", "the description, then the title owner"},
-    {PageId::Form122, "S3O(62)", "S3T(63)", "the assets' last entry, then their totals"},
-    {PageId::Form122, "S3(64)", "S4(0)", "the assets' last total, then the first debt's amount"},
-    {PageId::Form122, "S4R(26)", "S4c(0)", "the debts' last amount, then the first row's check box"},
-    {PageId::Form122, "S4D(0)", "S4Cr(0)", "the debtor, then the creditor"},
-    {PageId::Form122, "S4R(32)", "S4(34)", "the contingent assets' last amount, then the liabilities'"},
-    {PageId::Form122, "S4R(38)", "S4c(28)", "the contingent items' last amount, then their entries"},
-    {PageId::Form122, "S4(45)", "S5op(1)", "the contingent items' last total, then the worksheet statement"},
-    {PageId::Form122, "S5T(0)", "Command2", "the second certificate's date, then the bottom page button"},
+    {PageId::Form12, "ButtonPlus1", kTab, "S0T(1)", "the top page button, then the court's caption"},
+    {PageId::Form12, "S1T(17)", kTab, "S1T(18)", "the employer's telephone, then last year's year"},
+    {PageId::Form12, "S1T(18)", kTab, "S1T(19)", "the year, then last year's income on its row"},
+    {PageId::Form12, "S1T(19)", kBack, "ButtonPlus1", "the page's first amount, then the top page button"},
+    {PageId::Form12, "S1(33)", kTab, "S1(2)", "line 1b, then line 2 past line 1's total"},
+    {PageId::Form12, "S1(15)", kTab, "S1(16)", "line 15, then line 16 past the sources' names"},
+    {PageId::Form12, "S1T(21)", kTab, "S1T(22)", "the other income's first source, then its second"},
+    {PageId::Form12, "S1T(22)", kTab, "S1(16)", "the second source, then line 16 on its row"},
+    {PageId::Form12, "S1(16)", kTab, "S1(18)", "the income's last amount, then the deductions' first past the total"},
+    {PageId::Form12, "S1(18)", kTab, "S1(19)", "line 18, then 19 past the filing status and the dependents"},
+    {PageId::Form12, "S1(19)", kBack, "S1(18)", "line 19, back to 18 past the dependents and the filing status"},
+    {PageId::Form12, "S1(38)", kTab, "S2(1)", "the deductions' last amount, then Section II's first"},
+    {PageId::Form12, "S2N(0)", kTab, "S2(1)", "line 1's caption, then its amount"},
+    {PageId::Form12, "S2(24)", kTab, "S2(26)", "line 26, then 28 past the subtotal, the count and the caption"},
+    {PageId::Form12, "S2N(19)", kTab, "S2(26)", "line 28's caption (gasoline), then its amount"},
+    {PageId::Form12, "S2(26)", kTab, "S2New(3)", "line 28, then line 29 past its caption"},
+    {PageId::Form12, "S2New(3)", kBack, "S2(26)", "line 29, back to 28 past the caption"},
+    {PageId::Form12, "S2T(5)", kTab, "S2(34)", "line 38's name, then its amount"},
+    {PageId::Form12, "S2(34)", kTab, "S2(36)", "line 38, then 39 past the subtotal and the count of children"},
+    {PageId::Form12, "S2T(28)", kTab, "S2(103)", "the last creditor, then the payment"},
+    {PageId::Form12, "S2(103)", kTab, "Command2", "the page's last amount, then the bottom page button"},
+    {PageId::Form12, "Command2", kBack, "S2(109)", "the bottom page button, back to the deficit"},
+    // The long form's second page: check box, description, owner, columns.
+    {PageId::Form122, "ButtonPlus1", kTab, "S3c(0)", "the top page button, then the first row's check box"},
+    {PageId::Form122, "S3c(0)", kTab, "S3T(0)", "the check box, then the description"},
+    {PageId::Form122, "S3T(0)", kTab, "S3O(0)", "the description, then the title owner"},
+    {PageId::Form122, "S3O(0)", kTab, "S3(0)", "the title owner, then column B"},
+    {PageId::Form122, "S3(0)", kTab, "S3P(0)", "column B, then C's petitioner"},
+    {PageId::Form122, "S3P(0)", kTab, "S3R(0)", "C's petitioner, then its respondent"},
+    {PageId::Form122, "S3R(0)", kTab, "S3(1)", "the row's last column, then the next row's B"},
+    {PageId::Form122, "S3(1)", kBack, "S3R(0)", "a row's column B, back to the row before's last"},
+    {PageId::Form122, "S3(0)", kBack, "ButtonPlus1", "the page's first amount, then the top page button"},
+    {PageId::Form122, "S3R(62)", kTab, "S4(0)", "the assets' last amount, then the first debt's past the totals"},
+    {PageId::Form122, "S4T(0)", kTab, "S4D(0)", "the debt's description, then its date"},
+    {PageId::Form122, "S4D(0)", kTab, "S4Cr(0)", "the date, then the creditor"},
+    {PageId::Form122, "S4Cr(0)", kTab, "S4(0)", "the creditor, then column B"},
+    {PageId::Form122, "S4R(26)", kTab, "S4(28)", "the debts' last amount, then the contingent assets' first"},
+    {PageId::Form122, "S4D(28)", kTab, "S4(28)", "a contingent asset's date, then its amount"},
+    {PageId::Form122, "S4R(32)", kTab, "S4(34)", "the contingent assets' last amount, then the liabilities'"},
+    {PageId::Form122, "S4R(38)", kTab, "Command2", "the page's last amount, then the bottom page button"},
+    {PageId::Form122, "S4(45)", kTab, "S5op(1)", "the contingent items' last total, then the worksheet statement"},
     // The short form.
-    {PageId::Form121, "S2(8)", "S2(26)", "the household's last line, then the gasoline past the subtotal"},
-    {PageId::Form121, "S2(26)", "S2(27)", "the gasoline, then the repairs past their caption"},
-    {PageId::Form121, "S2(101)", "S2N(0)", "the last creditor's payment, then Section II's first caption"},
-    {PageId::Form121, "S2T(26)", "S2(25)", "the last creditor, then Section II's first subtotal"},
-    {PageId::Form123, "S3(0)", "S3(1)", "an asset's value, then the next"},
-    {PageId::Form123, "S3(17)", "S3c(0)", "the assets' last value, then the first row's entries"},
-    {PageId::Form123, "S3T(0)", "s3ch(0)", "the description, then the nonmarital marks"},
-    {PageId::Form123, "S4(32)", "S4(34)", "the contingent assets' last value, then the liabilities'"},
+    {PageId::Form121, "S1T(22)", kTab, "S1(16)", "the other income's second source, then line 16"},
+    {PageId::Form121, "S2N(7)", kTab, "S2(8)", "the household's \"Other:\", then its amount"},
+    {PageId::Form121, "S2(8)", kTab, "S2(26)", "the household's last line, then the gasoline past the subtotal"},
+    {PageId::Form121, "S2(101)", kTab, "Command2", "the last creditor's payment, then the bottom page button"},
+    {PageId::Form123, "S3T(0)", kTab, "S3(0)", "an asset's description, then its value"},
+    {PageId::Form123, "S3(0)", kTab, "S3(1)", "an asset's value, then the next past the marks and the description"},
+    {PageId::Form123, "s3ch(0)", kTab, "s3cw(0)", "a row's first nonmarital mark, then its second"},
+    {PageId::Form123, "S3(17)", kTab, "S4(0)", "the assets' last value, then the first debt's"},
+    {PageId::Form123, "S4(32)", kTab, "S4(34)", "the contingent assets' last value, then the liabilities'"},
+    {PageId::Form123, "S4(38)", kTab, "Command2", "the page's last amount, then the bottom page button"},
 };
 
 std::string StepName(const ::testing::TestParamInfo<Step>& info) {
-  std::string name = PageName(info.param.page).toStdString() + "_" + info.param.from;
+  std::string name = PageName(info.param.page).toStdString() + "_" + info.param.from +
+                     (info.param.key == Key::Tab ? "_Tab" : "_ShiftTab");
   std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
   return name;
 }

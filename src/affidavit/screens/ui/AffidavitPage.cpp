@@ -1,12 +1,19 @@
 #include "affidavit/screens/ui/AffidavitPage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QList>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -19,6 +26,7 @@
 #include "platform/ui/Beep.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/CaptionFit.h"
+#include "platform/ui/ShowBox.h"
 #include "shell/ui/Program.h"
 
 namespace affidavit::ui {
@@ -120,12 +128,22 @@ void AffidavitPage::Build() {
     QWidget* w = BuildControl(c, container);
     if (c.kind == ControlKind::Container) containers.insert(c.array, w);
   }
-  // Tab goes through the page in its keyboard order.
+  // Tab goes through the page in its reading order, but from an amount
+  // (focusNextPrevChild); Ctrl+Tab through every entry.
+  keyboardOrder_ = KeyboardOrder(design_);
   QWidget* previous = nullptr;
-  for (const PageControl* c : KeyboardOrder(design_)) {
+  for (const PageControl* c : keyboardOrder_) {
     QWidget* next = Element(c->array, c->index);
     if (previous && next) QWidget::setTabOrder(previous, next);
     if (next) previous = next;
+  }
+  for (const bool next : {true, false}) {
+    auto* keys = new QShortcut(this);
+    keys->setKeys(next ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Tab)}
+                       : QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    keys->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(keys, &QShortcut::activated, this, [this, next] { TabThroughEveryEntry(next); });
   }
   ApplyGeometry();
   SizeToSheet();
@@ -229,7 +247,36 @@ QWidget* AffidavitPage::BuildControl(const PageControl& c, QWidget* container) {
   if (c.red) platform::ui::SetForeColor(w, kRed);
   if (c.hidden) w->setVisible(false);
   elements_.insert(name, w);
+  designOf_.insert(w, &c);
   return w;
+}
+
+bool AffidavitPage::focusNextPrevChild(bool next) {
+  const PageControl* from = everyEntry_ ? nullptr : designOf_.value(QApplication::focusWidget(), nullptr);
+  const PageControl* to =
+      from ? TabFromAmount(keyboardOrder_, *from, next,
+                           [this](const PageControl& c) {
+                             const QWidget* w = Element(c.array, c.index);
+                             return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+                           })
+           : nullptr;
+  if (!to) return platform::ui::Form::focusNextPrevChild(next);
+  Element(to->array, to->index)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  // The box the keyboard is in now (the one Tab went to, or the one a
+  // refusal kept it in) whole in the frame's view, as a Tab the toolkit
+  // takes brings its box into view.
+  if (const QWidget* focus = QApplication::focusWidget()) platform::ui::ScrollIntoView(*focus);
+  return true;
+}
+
+void AffidavitPage::TabThroughEveryEntry(bool next) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return;
+  // The plain key, so that the application's Tab rules (the option rule)
+  // take it as they take Tab, the amount rule set aside.
+  const QScopedValueRollback walking(everyEntry_, true);
+  QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab, next ? Qt::NoModifier : Qt::ShiftModifier);
+  QCoreApplication::sendEvent(focus, &tab);
 }
 
 int AffidavitPage::CheckValue(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }

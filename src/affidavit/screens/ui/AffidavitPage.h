@@ -94,6 +94,11 @@ class AffidavitPage : public platform::ui::Form {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Tab and Shift+Tab from an entry of the page: from an amount box the user
+  // fills in, to the next (previous) amount (affidavit::TabFromAmount); from
+  // any other entry, along the page's reading order as the toolkit chains it
+  // (KeyboardOrder), the option rule included.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   struct Fitted {
@@ -104,6 +109,10 @@ class AffidavitPage : public platform::ui::Form {
   void Build();
   QWidget* BuildControl(const PageControl& c, QWidget* container);
   void BuildMenus();
+  // Ctrl+Tab and Ctrl+Shift+Tab: the Tab and Shift+Tab of the reading order
+  // from every entry, amounts too, so that the keyboard reaches every
+  // caption, name, description, count, check box, option and total.
+  void TabThroughEveryEntry(bool next);
   // The page is as large as its sheet: the frame scrolls it.
   void SizeToSheet();
 
@@ -112,6 +121,9 @@ class AffidavitPage : public platform::ui::Form {
   const PageDesign& design_;
   std::shared_ptr<AffidavitServices> services_;
   QHash<QString, QWidget*> elements_;
+  QHash<const QWidget*, const PageControl*> designOf_;   // each entry's table row
+  std::vector<const PageControl*> keyboardOrder_;        // KeyboardOrder of the table
+  bool everyEntry_ = false;  // a Tab of TabThroughEveryEntry on its way
   QHash<QWidget*, Fitted> fittedControls_;
   shell::ScreenFactors fitted_;
   bool isFitted_ = false;
