@@ -48,6 +48,12 @@ income::FilingOptions FilingOptionsOf(const QString& status) {
   return f;
 }
 
+// Alimony calculated first and applied to child support: the calculation
+// runs child support with each award it works with.
+bool AppliedToChildSupport(const casevars::ExpressVars& ex) {
+  return ex.MaintAppliedToCS == 1 && ex.SequencingMode == 1;
+}
+
 // The windows as the child support runs read them, with the Express screen's
 // alimony tax options as AlimonyTaxMode records them.
 childsupport::ChildSupportInputs WindowsFor(const childsupport::ChildSupportInputs& windows, std::int16_t mode) {
@@ -293,7 +299,7 @@ bool Calculation::Pass(bool firstRun) {
   for (;;) {
     ComputeTaxesWithAward(w, a.YrAlimonyAward, taxes_);
     PriorSupportAndExpenses();
-    if (ex.MaintAppliedToCS == 1 && ex.SequencingMode == 1 && mode_ == 0 && !ChildSupportWithAward())
+    if (AppliedToChildSupport(ex) && mode_ == 0 && !ChildSupportWithAward())
       return false;
     NetIncomes();
     if (mode_ != 2) break;
@@ -328,16 +334,12 @@ bool Calculation::Pass(bool firstRun) {
     a.YrAlimonyAward = userAward ? in_.NewAward : a.YrRecommendedAward;
     if (userAward)
       Note("Calculation Shown Has Alimony Taxed To Payer. The Suggested Alimony Award Has Been Modified.");
-    if (ex.MaintAppliedToCS == 1 && ex.SequencingMode == 1 && !ChildSupportWithAward()) return false;
+    if (AppliedToChildSupport(ex) && !ChildSupportWithAward()) return false;
     NetIncomes();
   }
 
-  // The final cap rule: not applied to an award taxed to the payee, whose
-  // recommendation stays the suggestion above the cap too.
-  if (mode_ != 0 && capApplies && a.YrAlimonyAward >= a.YrAlimonyCap) {
-    a.YrAlimonyAward = a.YrAlimonyCap;
-    a.YrRecommendedAward = std::min(a.YrRecommendedAward, a.YrAlimonyCap);
-  }
+  // The cap: applied in the conversion above when taxed to the payer; an
+  // award taxed to the payee, and its recommendation, stand above it.
   return true;
 }
 
@@ -468,8 +470,7 @@ AlimonyOutcome ComputeAlimony(CaseVars& vars, const AlimonyInputs& inputs, const
   // alimony), as a calculation without such an award starts from it (the
   // Express screen's run, Use Suggested Award), never the child support the
   // last award tried left.
-  if (w.Express.AwardChangedFlag == QLatin1String("Y") && w.Express.SequencingMode == 1 &&
-      w.Express.MaintAppliedToCS == 1) {
+  if (w.Express.AwardChangedFlag == QLatin1String("Y") && AppliedToChildSupport(w.Express)) {
     w.Express.MoAlimonyTransfer = 0;
     if (!calc.RunChildSupport()) return stopped();
   }

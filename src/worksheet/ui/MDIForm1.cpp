@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/EntryBox.h"
+#include "platform/ui/ShowBox.h"
 #include "shell/ui/Fitting.h"
 #include "shell/ui/Program.h"
 #include "worksheet/WorksheetCommands.h"
@@ -166,7 +167,7 @@ void MDIForm1::ShowLaidOutAgain(const QWidget& child) {
   Sheet->verticalScrollBar()->setValue(0);
   Sheet->horizontalScrollBar()->setValue(0);
   if (QWidget* focus = QApplication::focusWidget(); focus && current_->isAncestorOf(focus))
-    Sheet->ensureWidgetVisible(focus);
+    platform::ui::ScrollIntoView(*focus);
 }
 
 void MDIForm1::ShowWorksheetBar(bool worksheet) {
