@@ -26,6 +26,9 @@ double WholeDollars(double amount) {
   return platform::AmountFromText(platform::Format(amount, "$###,###"));
 }
 
+// The cap as the refusal of an award above it shows it.
+constexpr const char* kCapPattern = "$###,###.##";
+
 const QString kNotANumber = QStringLiteral(
     "The alimony calculation stopped: an amount is too large to compute or is not a number. "
     "Please check the amounts entered.");
@@ -188,8 +191,10 @@ bool Calculation::Pass(bool firstRun) {
     return w.Income[party].YrGrossIncome - t.YrFicaTax - t.YrStateTax - t.YrFedTax + t.YrTotalCredits;
   };
   const double difference = netBefore(Party::Payer) - netBefore(Party::Claim);
-  a.YrAlimonyCap = 0.35 * difference;
-  const bool capApplies = a.YrAlimonyCap > 0;
+  // The cap to the cent, as the refusal of an award above it states it, so
+  // that the figure stated is taken when typed back and a cent more is not.
+  a.YrAlimonyCap = platform::AsShown(0.35 * difference, kCapPattern);
+  const bool capApplies = difference > 0;
 
   // Gross-up factors on the tax of each party's total income.
   ComputeTaxOnTotalIncome(w);
@@ -321,7 +326,7 @@ bool Calculation::Pass(bool firstRun) {
 
     const double cap = std::max(a.YrAlimonyCap, 0.0);
     if (userAward && in_.NewAward > cap) {
-      QString capText = platform::Format(double(cap), "$###,###.##");
+      QString capText = platform::Format(cap, kCapPattern);
       if (capText == QLatin1String("$.")) capText = QStringLiteral("$0");  // no cap at all
       out.Message = QStringLiteral("Alimony Can Not Exceed ") + capText +
                     QStringLiteral(" Which is 35 Percent of The Parties Net Income Difference. ReEnter The "
@@ -455,25 +460,26 @@ void CountClaimTipsAsWages(CaseVars& w, const AlimonyInputs& inputs, const tax::
 AlimonyOutcome ComputeAlimony(CaseVars& vars, const AlimonyInputs& inputs, const AlimonyServices& services) {
   CaseVars w = vars;
   Calculation calc(w, inputs);
-  const bool countTips = AnyClaimTips(w);
-  const casevars::PartyIncome claimIncome = w.Income.Claim;
-  const casevars::PartyBusiness claimBusiness = w.Business.Claim;
-  if (countTips) CountClaimTipsAsWages(w, inputs, calc.Deduction());
-
   const auto stopped = [&calc]() {
     AlimonyOutcome out;
     out.Message = calc.out.Message;
     return out;
   };
   // A preparer's award in force changes the award, never the recommendation:
-  // the calculation counts the case's own child support (no current
-  // alimony), as a calculation without such an award starts from it (the
-  // Express screen's run, Use Suggested Award), never the child support the
-  // last award tried left.
+  // the calculation counts the case's own child support (its incomes as
+  // entered, no current alimony), as a calculation without such an award
+  // starts from it (the Express screen's run, Use Suggested Award), never
+  // the child support the last award tried left, nor one of the claimant's
+  // tips and overtime counted as wages.
   if (w.Express.AwardChangedFlag == QLatin1String("Y") && AppliedToChildSupport(w.Express)) {
     w.Express.MoAlimonyTransfer = 0;
     if (!calc.RunChildSupport()) return stopped();
   }
+
+  const bool countTips = AnyClaimTips(w);
+  const casevars::PartyIncome claimIncome = w.Income.Claim;
+  const casevars::PartyBusiness claimBusiness = w.Business.Claim;
+  if (countTips) CountClaimTipsAsWages(w, inputs, calc.Deduction());
   calc.out.Passes = 1;
   if (!calc.Pass(true)) return stopped();
   if (countTips) {

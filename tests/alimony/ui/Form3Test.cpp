@@ -2,22 +2,28 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 
 #include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "alimony/AlimonyDisplay.h"
 #include "alimony/AlimonyReport.h"
 #include "alimony/PresentValue.h"
 #include "alimony/ui/AlimonyResult.h"
 #include "alimony/ui/Form3.h"
+#include "business/ui/BusinessWindow.h"
 #include "app/ui/StartupLayout.h"
 #include "express/ui/ExpressFixture.h"
 #include "income/ui/IncomeWindow.h"
@@ -26,6 +32,7 @@
 #include "platform/NumberText.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/ControlCaption.h"
+#include "platform/ui/TabControl.h"
 #include "prefs/Preferences.h"
 #include "results/ResultRows.h"
 #include "results/ui/Form10.h"
@@ -47,6 +54,22 @@ namespace {
 
 QStringList Lines(results::ui::PictureBox* p) { return p->Canvas()->Lines(); }
 
+// Entries typed over the fixture's case before the run: the Express screen's
+// boxes and options, the income windows' boxes (yearly) and the claimant's
+// business window's.
+struct IncomeTyped {
+  Party party;
+  const char* suffix;
+  int index;
+  const char* text;
+};
+struct CaseChanges {
+  std::vector<std::pair<const char*, const char*>> express;
+  std::vector<const char*> options;
+  std::vector<IncomeTyped> income;
+  std::vector<std::pair<const char*, const char*>> claimBusiness;
+  bool stateTaxAsAmount = false;  // the claimant's state tax a yearly amount
+};
 // A sole-custody case typed on the Express screen, run with its
 // "Alimony Recommendation" button.
 class Form3Test : public ::testing::Test, public ExpressFixture {
@@ -104,6 +127,45 @@ class Form3Test : public ::testing::Test, public ExpressFixture {
   }
 
   const casevars::AlimonyVars& Alimony() const { return program.Case.Alimony; }
+
+  // The party's income window, its tab holding `box` brought forward as a
+  // click on the tab does.
+  income::IncomeWindow& IncomeOn(Party party, const char* suffix, int index) {
+    auto& w = *program.Load<income::IncomeWindow>(party == Party::Claim ? QStringLiteral("Form13")
+                                                                        : QStringLiteral("Form14"));
+    w.show();
+    QWidget* box = suffix ? static_cast<QWidget*>(w.Box(suffix, index)) : w.Business;
+    const int page = w.SSTab1->PageOf(box);
+    if (page >= 0 && page != w.SSTab1->Tab())
+      QTest::mouseClick(w.SSTab1->Bar(), Qt::LeftButton, {}, w.SSTab1->Bar()->tabRect(page).center());
+    return w;
+  }
+  // The row's changes typed as the preparer types them, each window closed.
+  void TypeChanges(const CaseChanges& c) {
+    for (auto [name, text] : c.express) Type(qobject_cast<QLineEdit*>(express.Control(QLatin1String(name))), text);
+    for (const char* option : c.options) express.Fields().SetValue(QLatin1String(option), express::kOn);
+    if (c.stateTaxAsAmount) express.ClaimStateTaxCombo->setCurrentIndex(1);
+    for (const IncomeTyped& e : c.income) {
+      income::IncomeWindow& w = IncomeOn(e.party, e.suffix, e.index);
+      incometest::Type(w.Box(e.suffix, e.index), e.text);
+      EXPECT_TRUE(w.Form_Unload());
+    }
+    if (c.claimBusiness.empty()) return;
+    income::IncomeWindow& w = IncomeOn(Party::Claim, nullptr, -1);
+    std::size_t typed = 0;
+    const auto modal = testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow& b) {
+      for (auto [name, text] : c.claimBusiness)
+        if (auto* box = qobject_cast<QLineEdit*>(b.Control(QLatin1String(name)))) {
+          QTest::mouseClick(box, Qt::LeftButton);
+          incometest::Type(box, text);
+          ++typed;
+        }
+      b.close();
+    });
+    QTest::mouseClick(w.Business, Qt::LeftButton);
+    EXPECT_EQ(typed, c.claimBusiness.size()) << "the business window's boxes";
+    EXPECT_TRUE(w.Form_Unload());
+  }
 
   std::size_t mark_ = 0;
 };
@@ -255,6 +317,45 @@ TEST_F(Form3Test, AnAwardAboveTheCapLeavesTheAwardInForce) {
   ASSERT_TRUE(alimony::ui::RunAlimony(program, false).Completed) << Prompts().join(" | ").toStdString();
   EXPECT_EQ(Alimony().YrAlimonyAward, accepted);
 }
+
+// Taxed to the payer, an award above the cap is refused with the cap to the
+// cent: that figure typed back is taken, a cent more refused again. A row per
+// other party's yearly wages, each cap a fraction of a cent from the figure
+// the message shows (35 percent of the difference of the net incomes).
+class CapTheMessageStatesIsTaken : public Form3Test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CapTheMessageStatesIsTaken, AndACentMoreRefused) {
+  TypeChanges({{}, {}, {{Party::Payer, "Earned", -1, GetParam()}}, {}});
+  Form3* form = Run(true);
+  ASSERT_NE(form, nullptr);
+  const auto change = [&](const QString& award) {
+    Mark();
+    dialogs.AnswerMessageBox(platform::kAnswerOk);  // for a refusal
+    Type(form->NewAward, award);
+    QTest::mouseClick(form->ChangeAward, Qt::LeftButton);
+    return Prompts();
+  };
+  const QStringList refused = change(QStringLiteral("99999999"));
+  ASSERT_EQ(refused.size(), 1);
+  static const QRegularExpression kCap(QStringLiteral("^Alimony Can Not Exceed (\\$[0-9,.]+) Which is 35 Percent"));
+  const QRegularExpressionMatch stated = kCap.match(refused[0]);
+  ASSERT_TRUE(stated.hasMatch()) << refused[0].toStdString();
+  const QString capText = stated.captured(1);
+  const double cap = platform::AmountFromText(capText);
+
+  EXPECT_EQ(change(capText), QStringList{}) << "the cap " << capText.toStdString() << " refused";
+  EXPECT_EQ(Alimony().YrAlimonyAward, cap);
+  EXPECT_EQ(Alimony().YrAlimonyCap, cap);
+  EXPECT_TRUE(Lines(form->Picture5).contains(" Alimony" + platform::Format(std::round(cap), "$##,###,##0")));
+
+  const QString centMore = platform::Format(cap + 0.01, "$###,###.##");
+  EXPECT_EQ(change(centMore), QStringList{refused[0]}) << centMore.toStdString() << " taken";
+  EXPECT_EQ(Alimony().YrAlimonyAward, cap);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherPartysWages, CapTheMessageStatesIsTaken,
+                         ::testing::Values("88800", "95000", "97500", "101234", "110000", "120000", "126400", "135550", "150000"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // A claimant whose net income is the higher gets no suggested award, but an
 // award the user types stands: in full when taxed to the payee, refused
@@ -545,6 +646,7 @@ struct RecommendationRow {
   bool taxedToPayer;
   std::int16_t sequencing;  // 1: alimony first, 0: child support first
   bool aboveTheCap = false;  // the preparer's award above the cap (taxed to the payee, which takes it)
+  CaseChanges changes = {};
 };
 void PrintTo(const RecommendationRow& row, std::ostream* out) { *out << row.name; }
 
@@ -563,13 +665,15 @@ class RecommendedAlimonyStaysWhenTheAwardIsChanged : public Form3Test,
 
 TEST_P(RecommendedAlimonyStaysWhenTheAwardIsChanged, OnEveryClick) {
   const RecommendationRow& row = GetParam();
+  TypeChanges(row.changes);
+  ASSERT_FALSE(HasFailure());
   program.Case.Express.SequencingMode = row.sequencing;
   if (row.sequencing == 0) express.ChildSupport->setText(QStringLiteral("$400"));
   Form3* form = Run(row.taxedToPayer);
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(Prompts().isEmpty()) << Prompts().join(" | ").toStdString();
   const double recommended = Alimony().YrRecommendedAward;
-  ASSERT_GT(recommended, 2400);
+  ASSERT_GT(recommended, 600);  // half of it a whole number of months
   const std::string shown = Shown(form);
   ASSERT_NE(shown.find(platform::Format(recommended, "$###,###,##0").toStdString()), std::string::npos) << shown;
   const std::string reported = Reported();
@@ -609,6 +713,69 @@ INSTANTIATE_TEST_SUITE_P(
                       RecommendationRow{"TaxedToPayeeAboveTheCapAlimonyFirst", false, 1, true},
                       RecommendationRow{"TaxedToPayerChildSupportFirst", true, 0},
                       RecommendationRow{"TaxedToPayeeChildSupportFirst", false, 0}),
+    [](const ::testing::TestParamInfo<RecommendationRow>& info) { return info.param.name; });
+
+// A claimant whose tips or overtime the calculation counts as wages: the
+// recommendation stays the Express screen's first, in both tax modes and
+// both orders, whatever else the claimant has.
+std::vector<RecommendationRow> IncomeRows() {
+  // Sole custody with the claimant, 2 children, no child care or health
+  // costs; the claimant (45, skills 5) head of household, wages $38,000 and
+  // tips $6,000 a year; the other party single, wages $70,000 and overtime
+  // $8,000: recommended $968 a year, which $996 replaced at the first
+  // Change Alimony Award when the child support it started from counted the
+  // tips as wages.
+  const CaseChanges tips = {
+      {{"EdSkillScore", "5"}, {"ClaimAge", "45"}, {"ClaimDayCare", "$0"}, {"ClaimNumCare", "0"},
+       {"OtherHealthCare", "$0"}},
+      {},
+      {{Party::Claim, "Earned", -1, "38000"},
+       {Party::Claim, "Tips", 0, "6000"},
+       {Party::Payer, "Earned", -1, "70000"},
+       {Party::Payer, "OT", 0, "8000"}},
+      {}};
+  CaseChanges transfer = tips;
+  transfer.express.push_back({"CurrentMaintTransfer", "$400"});
+  // The 3 children with the other party; the claimant single, wages $30,000
+  // and overtime $4,000, state tax $3,000 a year; the other party head of
+  // household with 3 under 17, wages $95,000 and tips $5,000, day care $600
+  // a month for 2, state tax at .02: $6,361, then $6,448.
+  const CaseChanges overtime = {
+      {{"NumChild", "3"}, {"MinChild", "3"}, {"ClaimDepend17", "0"}, {"PayerDepend17", "3"},
+       {"EdSkillScore", "5"}, {"ClaimAge", "45"}, {"ClaimDayCare", "$0"}, {"ClaimNumCare", "0"},
+       {"OtherDayCare", "$600"}, {"OtherNumCare", "2"}, {"OtherHealthCare", "$0"}, {"ClaimStateTax", "3000"},
+       {"PayerStateTax", ".02"}},
+      {"NonCustodialOption", "CharOption1", "ClaimSingle", "PayerHeadHouse"},
+      {{Party::Claim, "Earned", -1, "30000"},
+       {Party::Claim, "OT", 0, "4000"},
+       {Party::Payer, "Earned", -1, "95000"},
+       {Party::Payer, "Tips", 0, "5000"}},
+      {},
+      true};
+  // The fixture's case with wages on which the claimant owes federal tax,
+  // and a business with tips; or a joint filer's new spouse with wages and tips.
+  const IncomeTyped taxedWages = {Party::Claim, "Earned", -1, "38000"};
+  const CaseChanges business = {{}, {}, {taxedWages}, {{"AWages(0)", "4000"}, {"ClaimATips(0)", "2500"}}};
+  const CaseChanges spouse = {
+      {}, {"ClaimMFJ"}, {taxedWages, {Party::Claim, "Earned1", -1, "21000"}, {Party::Claim, "Tips", 1, "3500"}}, {}};
+
+  const std::pair<const char*, const CaseChanges*> kinds[] = {{"Tips", &tips},
+                                                              {"Overtime", &overtime},
+                                                              {"BusinessTips", &business},
+                                                              {"SpouseWagesAndTips", &spouse},
+                                                              {"TransferTyped", &transfer}};
+  std::vector<RecommendationRow> rows;
+  for (const auto& [name, changes] : kinds)
+    for (const bool payer : {true, false})
+      for (const std::int16_t sequencing : {1, 0})
+        rows.push_back({std::string(name) + (payer ? "TaxedToPayer" : "TaxedToPayee") +
+                            (sequencing == 1 ? "AlimonyFirst" : "ChildSupportFirst"),
+                        payer, sequencing, false, *changes});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TipsOrOvertime, RecommendedAlimonyStaysWhenTheAwardIsChanged, ::testing::ValuesIn(IncomeRows()),
     [](const ::testing::TestParamInfo<RecommendationRow>& info) { return info.param.name; });
 
 // Return To Data Entry Screen hands the monthly award to the Express screen
