@@ -139,6 +139,7 @@ void IncomeLines::Line(const IncomeLine& line) {
   wording.bold = line.bold;
   wording.fontSize = line.size;
   PageControl& amount = b_.Amount(QStringLiteral("S1"), line.index, amountLeft, top_);
+  lastLine_ = line.index;
   if (line.total) {
     amount.locked = true;
     amount.tint = Tint::SectionTotal;
@@ -156,7 +157,8 @@ PageControl& IncomeLines::Continue(const char* text) {
 void IncomeLines::Source(int firstSource, int secondSource, int amountIndex, const char* number) {
   const double left = columns_.numbers ? 1140 : 960;
   const double width = columns_.amount - (columns_.numbers ? 600 : 60) - left;
-  b_.Text(QStringLiteral("S1T"), firstSource, left, top_, width, QStringLiteral(" "));
+  PageControl& first = b_.Text(QStringLiteral("S1T"), firstSource, left, top_, width, QStringLiteral(" "));
+  if (lastLine_ >= 0) first.readWith = {QStringLiteral("S1"), lastLine_};
   top_ += kPitch;
   if (!columns_.numbers) b_.Label(number, 600, top_ + 45, left - 600 - kNumberGap);
   Numbers(QString::fromLatin1(number), 600, columns_.amount);

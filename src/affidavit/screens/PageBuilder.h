@@ -104,7 +104,9 @@ class IncomeLines {
   // A further line of wording under the line before.
   PageControl& Continue(const char* text);
   // The sources of the other recurring income: the first source's box on a
-  // row of its own, then the line `number` with the second source's box.
+  // row of its own under the line before, read with that line's amount
+  // (PageControl::readWith), then the line `number` with the second source's
+  // box.
   void Source(int firstSource, int secondSource, int amountIndex, const char* number);
   double& Top() { return top_; }
 
@@ -116,6 +118,7 @@ class IncomeLines {
   PageBuilder& b_;
   double top_;
   Columns columns_;
+  int lastLine_ = -1;  // the amount index of the line written last
 };
 
 PageDesign BuildForm12();

@@ -147,7 +147,19 @@ std::vector<const PageControl*> KeyboardOrder(const PageDesign& page) {
   if (topButton) order.push_back(topButton);
   for (const Stop& s : stops) order.push_back(s.control);
   if (bottomButton) order.push_back(bottomButton);
+  // A text read with an amount of another row, just before that amount.
+  for (const Stop& s : stops) {
+    const PageControl* amount = ReadWith(page, *s.control);
+    if (!amount || std::find(order.begin(), order.end(), amount) == order.end()) continue;
+    order.erase(std::find(order.begin(), order.end(), s.control));
+    order.insert(std::find(order.begin(), order.end(), amount), s.control);
+  }
   return order;
+}
+
+const PageControl* ReadWith(const PageDesign& page, const PageControl& text) {
+  if (text.kind != ControlKind::Text || text.readWith.array.isEmpty()) return nullptr;
+  return page.Find(text.readWith.array, text.readWith.index);
 }
 
 const PageControl* TabFromAmount(const std::vector<const PageControl*>& order, const PageControl& from, bool next,

@@ -78,7 +78,15 @@ QString FilterPasted(const QString& pasted);
 // then column B, C's petitioner and respondent; the short form's nonmarital
 // marks after the value). So Tab from a row's caption, name or description
 // goes along its row to the row's first amount.
+// One exception: a text of a line whose amount stands on another row (line
+// 15's source, on the row under the line) comes just before that amount
+// (ReadWith), so that Tab from it goes to its own line's figure.
 std::vector<const PageControl*> KeyboardOrder(const PageDesign& page);
+
+// The amount of another row that the text `text` of `page` is read with,
+// declared in the page's table (PageControl::readWith); null for every other
+// control.
+const PageControl* ReadWith(const PageDesign& page, const PageControl& text);
 
 // Where Tab (`next`) or Shift+Tab goes from `from`, an amount box the user
 // fills in (IsEntryAmount), in the page's order `order` (KeyboardOrder): the

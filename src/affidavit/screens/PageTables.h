@@ -35,6 +35,12 @@ inline bool IsFurniture(ControlKind kind) { return kind == ControlKind::Panel ||
 // Tints of locked total boxes.
 enum class Tint { None, SectionTotal, ContingentTotal };
 
+// A control of a page by its array name and index.
+struct ControlRef {
+  QString array;   // empty: none
+  int index = -1;
+};
+
 struct PageControl {
   QString array;   // array or control name ("S2N", "FaAmended")
   int index = -1;  // element of the array; -1 for a single control
@@ -60,6 +66,11 @@ struct PageControl {
   // back; the form prints it with its minus sign.
   platform::AmountSign sign = platform::AmountSign::MayBeNegative;
   QString container;  // name of the frame or picture box that holds it; empty: the page
+  // A text of a line whose amount stands on another row (Section I's line
+  // 15: its source's box on the row under the line's amount): that amount,
+  // which the keyboard reads the text with, just before it (ReadWith and
+  // KeyboardOrder, PageRules.h). None: the text is read where it stands.
+  ControlRef readWith;
 };
 
 // An amount box the user fills in: an amount item that is no locked total

@@ -1,7 +1,8 @@
 // The keyboard's order of the affidavit pages without a window: the page's
 // reading order (KeyboardOrder: every entry once, the page buttons at its
 // ends, row by row down the page and left to right along a row, so that a
-// row's caption, name or description comes before its amounts), and Tab
+// row's caption, name or description comes before its amounts, and a text
+// read with an amount of another row just before that amount), and Tab
 // from an amount (TabFromAmount) to the next amount, past every other entry.
 // The pages' windows apply both; AmountTabOrderTest drives them with keys.
 #include <gtest/gtest.h>
@@ -82,8 +83,19 @@ TEST(AffidavitKeyboardOrder, EveryEntryOnceThePageButtonsAtItsEnds) {
 
 // On the same row: tops less than half a row apart (rows stand 300 twips
 // apart and more; a check box stands a little lower than the boxes beside it).
+bool SameRow(const Place& a, const Place& b) { return std::abs(b.top - a.top) < 150; }
 bool SameRow(const PageDesign& d, const PageControl& a, const PageControl& b) {
-  return std::abs(OnPage(d, b).top - OnPage(d, a).top) < 150;
+  return SameRow(OnPage(d, a), OnPage(d, b));
+}
+
+// Where a stop is read: where it stands, but a text the table declares read
+// with an amount of another row (ReadWith) just before that amount.
+Place ReadAt(const PageDesign& d, const PageControl& c) {
+  const PageControl* amount = ReadWith(d, c);
+  if (!amount) return OnPage(d, c);
+  Place at = OnPage(d, *amount);
+  at.left -= 1;
+  return at;
 }
 
 // Each stop a person meets stands after the one before it as the page is
@@ -96,8 +108,8 @@ TEST(AffidavitKeyboardOrder, FollowsTheReadingOrder) {
     for (std::size_t i = 1; i < stops.size(); ++i) {
       const PageControl& a = *stops[i - 1];
       const PageControl& b = *stops[i];
-      EXPECT_TRUE(SameRow(d, a, b) ? OnPage(d, b).left > OnPage(d, a).left : OnPage(d, b).top > OnPage(d, a).top)
-          << Name(a) << " then " << Name(b);
+      const Place at = ReadAt(d, a), bt = ReadAt(d, b);
+      EXPECT_TRUE(SameRow(at, bt) ? bt.left > at.left : bt.top > at.top) << Name(a) << " then " << Name(b);
     }
   }
 }
@@ -166,8 +178,9 @@ const Step kSteps[] = {
     {PageId::Form12, "S1T(19)", kBack, "ButtonPlus1", "the page's first amount, then the top page button"},
     {PageId::Form12, "S1(33)", kTab, "S1(2)", "line 1b, then line 2 past line 1's total"},
     {PageId::Form12, "S1(15)", kTab, "S1(16)", "line 15, then line 16 past the sources' names"},
-    {PageId::Form12, "S1T(21)", kTab, "S1T(22)", "the other income's first source, then its second"},
-    {PageId::Form12, "S1T(22)", kTab, "S1(16)", "the second source, then line 16 on its row"},
+    {PageId::Form12, "S1T(21)", kTab, "S1(15)", "line 15's source, on the row under it, then line 15's amount"},
+    {PageId::Form12, "S1(15)", kBack, "S1(14)", "line 15, back to 14 past its source"},
+    {PageId::Form12, "S1T(22)", kTab, "S1(16)", "line 16's source, then its amount"},
     {PageId::Form12, "S1(16)", kTab, "S1(18)", "the income's last amount, then the deductions' first past the total"},
     {PageId::Form12, "S1(18)", kTab, "S1(19)", "line 18, then 19 past the filing status and the dependents"},
     {PageId::Form12, "S1(19)", kBack, "S1(18)", "line 19, back to 18 past the dependents and the filing status"},
@@ -202,7 +215,9 @@ const Step kSteps[] = {
     {PageId::Form122, "S4R(38)", kTab, "Command2", "the page's last amount, then the bottom page button"},
     {PageId::Form122, "S4(45)", kTab, "S5op(1)", "the contingent items' last total, then the worksheet statement"},
     // The short form.
-    {PageId::Form121, "S1T(22)", kTab, "S1(16)", "the other income's second source, then line 16"},
+    {PageId::Form121, "S1T(21)", kTab, "S1(15)", "line 15's source, on the row under it, then line 15's amount"},
+    {PageId::Form121, "S1(15)", kBack, "S1(14)", "line 15, back to 14 past its source"},
+    {PageId::Form121, "S1T(22)", kTab, "S1(16)", "line 16's source, then its amount"},
     {PageId::Form121, "S2N(7)", kTab, "S2(8)", "the household's \"Other:\", then its amount"},
     {PageId::Form121, "S2(8)", kTab, "S2(26)", "the household's last line, then the gasoline past the subtotal"},
     {PageId::Form121, "S2(101)", kTab, "Command2", "the last creditor's payment, then the bottom page button"},

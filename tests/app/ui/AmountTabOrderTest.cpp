@@ -10,12 +10,15 @@
 //   lines), in both forms; together the rows hold every amount box.
 // - RowTypedAcrossKeepsItsFigure: a row typed across as the form reads (its
 //   caption, name or description, the entries after it, each after Tab, then
-//   Tab and a figure) puts the figure on the row's amount.
+//   Tab and a figure) puts the figure on the row's amount, and the totals
+//   count it. Line 15's source, on the row under line 15's amount, is read
+//   with that amount.
 // - TabFromEveryAmountReachesAnAmount: Tab from every amount box goes to the
 //   next amount (after the page's last, the bottom page button), Shift+Tab
 //   to the one before (before the first, the top page button), in view.
 // - CtrlTabWalksEveryEntry: Ctrl+Tab walks every entry of a page in reading
-//   order, a group of options at its chosen option, and Ctrl+Shift+Tab back.
+//   order (line 15's source just before line 15's amount), a group of
+//   options at its chosen option, and Ctrl+Shift+Tab back.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -292,8 +295,9 @@ struct Row {
 };
 void PrintTo(const Row& r, std::ostream* out) { *out << r.name; }
 
-// What typing a row across left on the form's two pages, and where a Tab
-// went other than to the row's next entry.
+// What typing a row across left on the form's two pages after "Calculate
+// Financial Affidavit", and where a Tab went other than to the row's next
+// entry.
 struct Across {
   std::map<QString, QString> screen;
   std::string strayed;
@@ -328,6 +332,7 @@ Across TypedAcross(const Row& row, bool tab) {
     if (::testing::Test::HasFatalFailure() || !Typist::Focus()) return across;
     QTest::keyClicks(Typist::Focus(), QLatin1String(row.entries[k].typed));
   }
+  QTest::mouseClick(s.Frame().CalculateFD, Qt::LeftButton);
   across.screen = Screen(s, FormPages(row.page));
   return across;
 }
@@ -354,9 +359,12 @@ const std::vector<Row>& RowsTypedAcross() {
       {"LongFormExpenseCaption", PageId::Form12, {{"S2N(12)", " and storage"}, {"S2(13)", "45"}}},
       {"ShortFormHouseholdOther", PageId::Form121, {{"S2N(7)", "storage"}, {"S2(8)", "45"}}},
       {"LongFormOtherLine", PageId::Form12, {{"S2T(5)", "Ride share"}, {"S2(34)", "25"}}},
-      // Section I's other income: the sources' two lines, then line 16.
-      {"LongFormOtherIncome", PageId::Form12, {{"S1T(21)", "Royalties"}, {"S1T(22)", "Book"}, {"S1(16)", "310"}}},
-      {"ShortFormOtherIncome", PageId::Form121, {{"S1T(21)", "Royalties"}, {"S1T(22)", "Book"}, {"S1(16)", "310"}}},
+      // Section I's other income: line 15's source (on the row under its
+      // amount), then line 15; line 16's source, then line 16.
+      {"LongFormLine15Source", PageId::Form12, {{"S1T(21)", "Rental"}, {"S1(15)", "45"}}},
+      {"ShortFormLine15Source", PageId::Form121, {{"S1T(21)", "Rental"}, {"S1(15)", "45"}}},
+      {"LongFormLine16Source", PageId::Form12, {{"S1T(22)", "Book royalties"}, {"S1(16)", "310"}}},
+      {"ShortFormLine16Source", PageId::Form121, {{"S1T(22)", "Book royalties"}, {"S1(16)", "310"}}},
       // Section III: an asset (description, title owner), a liability
       // (description, date, creditor), contingent items.
       {"LongFormAsset", PageId::Form122, {{"S3T(2)", "Credit union 1234"}, {"S3O(2)", "H"}, {"S3(2)", "5200"}}},
@@ -400,6 +408,19 @@ std::string PagePartName(const ::testing::TestParamInfo<PagePart>& info) { retur
 // Where a control stands on its page's sheet.
 QRect OnSheet(const affidavit::ui::AffidavitPage& page, const QWidget& control) {
   return {control.mapTo(page.Sheet, QPoint(0, 0)), control.size()};
+}
+
+// Where an entry is read on its page's sheet: where it stands, but a text
+// the page's table declares read with an amount of another row
+// (affidavit::ReadWith) just before that amount.
+QRect ReadOnSheet(const affidavit::ui::AffidavitPage& page, const QWidget& control) {
+  const affidavit::PageDesign& d = affidavit::Design(page.Id());
+  for (const affidavit::PageControl& c : d.controls) {
+    if (page.Element(c.array, c.index) != &control) continue;
+    if (const affidavit::PageControl* amount = affidavit::ReadWith(d, c))
+      if (const QWidget* w = page.Element(amount->array, amount->index)) return OnSheet(page, *w).translated(-1, 0);
+  }
+  return OnSheet(page, control);
 }
 
 // Whether the whole of `control` shows in the frame.
@@ -494,9 +515,10 @@ TEST_P(CtrlTabWalksEveryEntry, InReadingOrderAndBack) {
     const bool chosen = std::any_of(options.begin(), options.end(), [](const QRadioButton* o) { return o->isChecked(); });
     EXPECT_EQ(reached.front()->isChecked(), chosen) << reached.front()->objectName().toStdString();
   }
-  // Down the page, and left to right along a row.
+  // Down the page, and left to right along a row (a text read with an
+  // amount of another row, just before that amount).
   for (std::size_t k = 1; k < down.size(); ++k) {
-    const QRect a = OnSheet(page, *down[k - 1]), b = OnSheet(page, *down[k]);
+    const QRect a = ReadOnSheet(page, *down[k - 1]), b = ReadOnSheet(page, *down[k]);
     const int drop = b.center().y() - a.center().y();
     const bool sameRow = std::abs(drop) < std::min(a.height(), b.height()) / 2;
     EXPECT_TRUE(sameRow ? b.left() > a.left() : drop > 0)
