@@ -1,8 +1,11 @@
 #include "express/ParentingTime.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
+#include "express/CheckSupport.h"
 #include "express/TierValues.h"
 #include "platform/NumberText.h"
 
@@ -36,6 +39,25 @@ void ShowRow(ExpressFields& form16, casevars::ExpressVars& ev, Prompter& prompte
   };
   for (const auto& [box, text] : texts)
     if (box != typed) WriteRowBox(form16, prompter, row, box, text);
+}
+
+// A figure from which a year's nights and shares can be worked in single
+// precision: a larger one is more than the year in any box, and is refused
+// as a share above 1 is.
+bool FitsTheYear(double value) {
+  return std::abs(value) * double(kNightsPerYear) <= double(std::numeric_limits<float>::max());
+}
+
+// A refused row: emptied, its claimant share box focused, a beep and the
+// "Entry Error".
+void RefuseRow(ExpressFields& form16, Prompter& prompter, int row) {
+  const QString share = TimeBoxName(TimeBox::PercentOfTimeValue);
+  for (TimeBox box : {TimeBox::ClaimDays, TimeBox::PayerDays, TimeBox::PayerPerCent,
+                      TimeBox::PercentOfTimeValue})
+    form16.SetText(TimeBoxName(box), QString(), row);
+  form16.SetFocus(share, row);
+  prompter.Beep();
+  prompter.EntryError(ShareEntryMessage());
 }
 
 }  // namespace
@@ -85,7 +107,10 @@ bool ConvertChildTime(ExpressFields& form16, ExpressFields& form1, casevars::Exp
   if (row < 0 || row >= kAverageRow) return false;
   const QString text = form16.Text(TimeBoxName(box), row);
   if (text == textBefore) return false;
-  ShowRow(form16, ev, prompter, row, SplitTime(box, BoxValue(text)), box);
+  if (FitsTheYear(ReadAmount(text).value_or(0)))
+    ShowRow(form16, ev, prompter, row, SplitTime(box, BoxValue(text)), box);
+  else
+    RefuseRow(form16, prompter, row);
   RefreshAverage(form16, form1, ev, prompter);
   return true;
 }
@@ -118,14 +143,8 @@ bool ShareTextIsWrong(const QString& text) {
 
 bool PercentOfTimeValue_Change(ExpressFields& form16, Prompter& prompter, int row) {
   if (row < 0 || row >= kAverageRow) return false;
-  const QString share = TimeBoxName(TimeBox::PercentOfTimeValue);
-  if (!ShareTextIsWrong(form16.Text(share, row))) return false;
-  for (TimeBox box : {TimeBox::ClaimDays, TimeBox::PayerDays, TimeBox::PayerPerCent,
-                      TimeBox::PercentOfTimeValue})
-    form16.SetText(TimeBoxName(box), QString(), row);
-  form16.SetFocus(share, row);
-  prompter.Beep();
-  prompter.EntryError(ShareEntryMessage());
+  if (!ShareTextIsWrong(form16.Text(TimeBoxName(TimeBox::PercentOfTimeValue), row))) return false;
+  RefuseRow(form16, prompter, row);
   return true;
 }
 

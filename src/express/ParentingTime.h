@@ -31,8 +31,10 @@ TimeSplit SplitTime(TimeBox box, double value);
 // into the box, an arrow, Shift), nothing is converted, so a share shown with
 // three decimals is never read back over the nights it came from. Otherwise
 // the row's other three boxes and its case variables follow the typed value,
-// then the average row and the Express screen's boxes are refreshed. Returns
-// whether it converted.
+// then the average row and the Express screen's boxes are refreshed. A
+// figure too large to work a year's nights from in single precision (more
+// than the year in any box) is refused as a share above 1 is: the row
+// emptied with the "Entry Error". Returns whether it converted or refused.
 bool ConvertChildTime(ExpressFields& form16, ExpressFields& form1, casevars::ExpressVars& ev,
                       Prompter& prompter, int row, TimeBox box, const QString& textBefore);
 

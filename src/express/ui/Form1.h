@@ -258,8 +258,8 @@ class Form1 : public platform::ui::Form, public ExpressScreen {
   void StateTaxCombo_Click(QComboBox* combo, QLineEdit* box);
   void ParentOption_Click(QRadioButton* clicked);
 
-  // Key handling of the time-sharing boxes: a key released in the box it was
-  // pressed in converts from the text before it.
+  // Key and focus handling of the time-sharing boxes (TimeBoxKeys): a key
+  // released in the box it was pressed in converts what it changed there.
   bool TimeBoxKey(QObject* watched, QEvent* event);
 
   // What the preparer left as the current monthly alimony when the last

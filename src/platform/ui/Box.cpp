@@ -171,14 +171,9 @@ void Box::closeEvent(QCloseEvent* event) {
 }
 
 bool Box::eventFilter(QObject* watched, QEvent* event) {
-  // A held key answers nothing: its repeats press no button, so Enter held
-  // since the command that asks, or held too long, never says Yes. A repeat
-  // is known by its mark, which every repeat's press carries however the
-  // window system sends it (HeldKeys.h); a repeat's release may come
-  // unmarked, but it clicks nothing: a button the key did not press down is
-  // not clicked by its release (the toolkit's rule), so Space held since
-  // before the box came up ends clicking nothing. Only a key pressed while
-  // the box is up answers it.
+  // A held key answers nothing (Box.h): a repeat, known by its mark
+  // (HeldKeys.h), presses no button; a repeat's release that comes unmarked
+  // clicks nothing, since the key did not press the button down.
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->isAutoRepeat() && PressesAButton(*key)) return true;

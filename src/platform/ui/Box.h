@@ -60,9 +60,8 @@ class Box : public Form {
 // waits for the answer (see Dialogs::ShowMessageBox). Enter presses the
 // button that has the focus, the first one ("Yes" or "OK") when none has;
 // Space presses the focused button, clicked on its release. A held key's
-// repeats press nothing, however the window system marks them (HeldKeys.h):
-// only a key pressed while the box is up answers it, never one held since
-// before it came up.
+// repeats press nothing (HeldKeys.h): only a key pressed while the box is up
+// answers it, never one held since before it came up.
 // Escape, repeated or not, closes the box as its title bar's close does (a
 // question answered No).
 int16_t ShowBox(const QString& prompt, int16_t buttons, const QString& title,

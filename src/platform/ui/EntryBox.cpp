@@ -14,6 +14,9 @@ namespace platform::ui {
 
 namespace {
 
+// Marks a box its length limit locked (SetLockedByLength).
+constexpr const char* kLockedByLength = "lockedByLength";
+
 bool IsEnter(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -91,10 +94,14 @@ void SelectRewrittenFocus(const QWidget& window) {
   if (auto* box = qobject_cast<EntryBox*>(window.focusWidget())) SelectRewrittenText(*box);
 }
 
+void SetLockedByLength(QLineEdit& box, bool locked) {
+  box.setReadOnly(locked);
+  box.setProperty(kLockedByLength, locked);
+}
+
 void SelectRewrittenText(QLineEdit& box) {
-  // A box its length limit locked is selected too: the next key, which
-  // unlocks it, replaces the new text instead of joining it.
   if (!box.isVisible() || box.window()->focusWidget() != &box) return;
+  if (box.isReadOnly() && !box.property(kLockedByLength).toBool()) return;
   if (auto* entry = qobject_cast<EntryBox*>(&box); entry && entry->IsAmountBox()) {
     entry->SelectRewrittenAmount();
     return;

@@ -152,11 +152,17 @@ void SelectFigureOnEntering(QLineEdit& box, const QFocusEvent& event);
 void SelectRewrittenFocus(const QWidget& window);
 
 // A command has changed the text of `box`, which holds the focus of its
-// window: where the window is shown, the new figure is selected (in a box a
-// length limit has locked too, which the next key unlocks) (SelectFigure; an EntryBox's by SelectRewrittenAmount),
-// so that what is typed next replaces it, never joins it where the write
-// left the caret.
+// window: where the window is shown and the box takes typing, the new figure
+// is selected (SelectFigure; an EntryBox's by SelectRewrittenAmount), so
+// that what is typed next replaces it, never joins it where the write left
+// the caret. A read-only box is left as it is, but for one its length limit
+// locked (SetLockedByLength), which the next key unlocks: its new text is
+// selected too, so that key replaces it instead of joining it.
 void SelectRewrittenText(QLineEdit& box);
+
+// A length limit locks `box` (read-only) or unlocks it; a locked box is
+// still one that takes typing for SelectRewrittenText.
+void SetLockedByLength(QLineEdit& box, bool locked);
 
 // Around a command that may rewrite the box holding the keyboard (one run
 // by a button that takes no focus, or from a menu): the box that has the

@@ -30,15 +30,13 @@ namespace {
 
 constexpr const char* kDesktopKeysName = "DesktopKeys";
 
-// F10 alone, as the user presses it (not its repeat: every repeat's press
-// comes marked, HeldKeys.h).
+// F10 alone, as the user presses it, not its repeat (HeldKeys.h).
 bool IsF10(const QKeyEvent& key) {
   return key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key.isAutoRepeat();
 }
 
-// Enter or the keypad's Enter alone, as the user presses or releases it: a
-// held key's repeats press nothing (every repeat's press comes marked,
-// HeldKeys.h), so a held Enter presses a focused button once.
+// Enter or the keypad's Enter alone, as the user presses or releases it,
+// not its repeat (HeldKeys.h).
 bool IsEnter(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !key.isAutoRepeat();

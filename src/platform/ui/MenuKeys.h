@@ -24,10 +24,8 @@ namespace platform::ui {
 //   Space does: drawn down on the key's press, clicked on its release. A
 //   window that presses a default button on Enter (the program's message
 //   box) and the toolkit's dialogs keep their own Enter;
-// - a held key's repeats are marked as repeats however the window system
-//   sends them (HeldKeys.h), so the rules here and the buttons' own leave
-//   them alone: a held Enter or Space presses a focused button once, at the
-//   first release that comes, and a held F10 moves the keyboard once;
+// - Enter and F10 take a key's first press, never its repeats (the
+//   held-key rule, HeldKeys.h);
 // - Tab or Shift+Tab into a group of options lands on its chosen option,
 //   and from an option leaves its group; an arrow on an option moves within
 //   its group only (OptionTab.h).

@@ -456,7 +456,7 @@ void Form9::LimitLength(QLineEdit* box, int keyCode) {
   const double width = GuardTextWidth(box->text(), ws.WSFontName.isEmpty() ? QStringLiteral("Tahoma") : ws.WSFontName);
   const LengthGuard::Result r =
       Guard.Check(width, platform::ui::Width(box), SheetScale(ws), program_.State.Screen.ScaleFactorX, keyCode);
-  box->setReadOnly(r.locked);
+  platform::ui::SetLockedByLength(*box, r.locked);
   if (r.beep) platform::ui::Beep();
 }
 

@@ -26,6 +26,7 @@
 #include "platform/ui/Beep.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/CaptionFit.h"
+#include "platform/ui/EntryBox.h"
 #include "platform/ui/ShowBox.h"
 #include "shell/ui/Program.h"
 
@@ -323,7 +324,7 @@ void AffidavitPage::CheckWidth(QWidget* field, const QString& array, int index, 
   const auto& font = program_.Case.AffidavitPages;
   const double width = MeasureEntry(box->text(), font.FDFontName, WidthRulePoints(WidthRuleFor(id_, array)));
   const WidthGuard::Result r = guard_.Check(width, design->width, keyCode);
-  box->setReadOnly(r.locked);
+  platform::ui::SetLockedByLength(*box, r.locked);
   if (r.beep) platform::ui::Beep();
 }
 
