@@ -1,21 +1,26 @@
 // An arrow on an option moves among the options of its own group (the
 // options of one container) and never into another group.
 // - ArrowStaysInItsGroup: a row per window the program loads by name that
-//   holds options: from each option of each group, each arrow. The focus
-//   stays in the group (or where it was), no option of another group changes
-//   its choice, and an arrow that leaves the selected option of a group the
-//   toolkit keeps exclusive selects the option it reaches.
+//   holds options: from each option of each group, each arrow. Where the
+//   group has an option that way that Tab may land on, the arrow reaches the
+//   one the rule names: in a group the toolkit keeps exclusive the nearest in
+//   its direction, selected where the option left was selected; in a group
+//   its window keeps itself the next (Down, Right) or previous (Up, Left) in
+//   Tab order, selecting nothing. At the group's end the focus stays and
+//   nothing changes; no arrow goes into another group.
 // - ImputedMedianKept: Impute Income's median chosen by the arrows, then
 //   Right and Down (alone, with Ctrl, Alt or Shift): the median figure, the
 //   sex and worker options and the wages imputed are those of the median
 //   chosen.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QList>
 #include <QMenuBar>
+#include <QRect>
 #include <QRadioButton>
 #include <QString>
 #include <QTest>
@@ -23,10 +28,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ui/CaseCommands.h"
@@ -90,6 +99,13 @@ std::map<QRadioButton*, bool> Selection(const std::vector<std::vector<QRadioButt
   return on;
 }
 
+// The first option whose choice differs between two selections, or "".
+std::string ChangedChoice(const std::map<QRadioButton*, bool>& before, const std::map<QRadioButton*, bool>& after) {
+  for (const auto& [o, on] : before)
+    if (after.at(o) != on) return Describe(o);
+  return {};
+}
+
 // `option` given the keyboard, its window active as the keys find it.
 bool Focus(QRadioButton* option) {
   QWidget* window = option->window();
@@ -99,6 +115,82 @@ bool Focus(QRadioButton* option) {
   }
   option->setFocus(Qt::OtherFocusReason);
   return QApplication::focusWidget() == option;
+}
+
+// Whether a control drawn over `option` hides it: another control at its
+// middle, on the window or on the sheet a scroll area moves.
+bool Covered(const QRadioButton& option) {
+  QWidget* sheet = option.window();
+  for (QWidget* w = option.parentWidget(); w && w != option.window(); w = w->parentWidget()) {
+    if (w->parentWidget() && qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) {
+      sheet = w;
+      break;
+    }
+  }
+  const QWidget* at = sheet->childAt(option.mapTo(sheet, option.rect().center()));
+  return at != &option && !option.isAncestorOf(at);
+}
+
+// The options of `group` besides `from` that Tab may land on, so an arrow may
+// reach: shown, enabled, not covered.
+std::vector<QRadioButton*> Reachable(const QRadioButton& from, const std::vector<QRadioButton*>& group) {
+  std::vector<QRadioButton*> reachable;
+  for (QRadioButton* o : group)
+    if (o != &from && o->isEnabled() && o->isVisibleTo(from.window()) && !Covered(*o)) reachable.push_back(o);
+  return reachable;
+}
+
+// How near `to` lies to `from` in the direction of `arrow`, in a group the
+// toolkit keeps exclusive; none where it does not lie that way. Those beside
+// `from` across the direction come first, by their distance along it, then
+// the others by their distance.
+std::optional<std::pair<long long, long long>> Nearness(const QRadioButton& from, const QRadioButton& to,
+                                                        Qt::Key arrow) {
+  const QRect a = from.geometry(), b = to.geometry();
+  const long long along = arrow == Qt::Key_Up     ? a.center().y() - b.center().y()
+                          : arrow == Qt::Key_Down ? b.center().y() - a.center().y()
+                          : arrow == Qt::Key_Left ? a.center().x() - b.center().x()
+                                                  : b.center().x() - a.center().x();
+  if (along <= 0) return std::nullopt;
+  const bool vertical = arrow == Qt::Key_Up || arrow == Qt::Key_Down;
+  const long long across =
+      vertical ? std::abs(b.center().x() - a.center().x()) : std::abs(b.center().y() - a.center().y());
+  const bool beside =
+      vertical ? a.left() < b.right() && b.left() < a.right() : a.top() < b.bottom() && b.top() < a.bottom();
+  if (beside) return std::pair(along, across);
+  return std::pair(std::numeric_limits<long long>::max(), along * along + across * across);
+}
+
+// The options the rule names for `arrow` on `from`: in a group the toolkit
+// keeps exclusive, the nearest in the arrow's direction (all of them where
+// two are as near); in one its window keeps itself, the next option of the
+// group in Tab order (Right, Down) or the one before (Up, Left). None at the
+// group's end.
+std::vector<QRadioButton*> Named(const QRadioButton& from, Qt::Key arrow, const std::vector<QRadioButton*>& group) {
+  const std::vector<QRadioButton*> reachable = Reachable(from, group);
+  std::vector<QRadioButton*> named;
+  if (from.autoExclusive()) {
+    std::optional<std::pair<long long, long long>> best;
+    for (QRadioButton* o : reachable) {
+      const auto near = o->autoExclusive() ? Nearness(from, *o, arrow) : std::nullopt;
+      if (!near || (best && *near > *best)) continue;
+      if (!best || *near < *best) named.clear();
+      best = near;
+      named.push_back(o);
+    }
+    return named;
+  }
+  // The window's controls in Tab order, from its first.
+  std::vector<QWidget*> order;
+  QWidget* window = from.window();
+  for (QWidget* w = window->nextInFocusChain(); w && w != window && order.size() < 100000; w = w->nextInFocusChain())
+    order.push_back(w);
+  const bool forward = arrow == Qt::Key_Down || arrow == Qt::Key_Right;
+  if (!forward) std::reverse(order.begin(), order.end());
+  const auto at = std::find(order.begin(), order.end(), &from);
+  const auto next = std::find_first_of(at, order.end(), reachable.begin(), reachable.end());
+  if (at != order.end() && next != order.end()) named.push_back(static_cast<QRadioButton*>(*next));
+  return named;
 }
 
 // ---- Every window ------------------------------------------------------------------
@@ -164,30 +256,38 @@ TEST_P(ArrowStaysInItsGroup, FromEveryOption) {
         SCOPED_TRACE(Describe(option) + " " + ArrowName(arrow));
         const auto before = Selection(groups);
         const bool exclusive = option->autoExclusive(), wasOn = option->isChecked();
+        const std::vector<QRadioButton*> named = Named(*option, arrow, group);
         const std::size_t asked = dialogs.Calls().size();
         QTest::keyClick(option, arrow);
         QWidget* focus = QApplication::focusWidget();
         auto* landed = qobject_cast<QRadioButton*>(focus);
         const auto after = Selection(groups);
-        bool choiceChanged = false;  // in the option's own group: its handlers ran
-        for (QRadioButton* o : group) choiceChanged |= before.at(o) != after.at(o);
         if (landed && after.count(landed)) {
           EXPECT_EQ(landed->parentWidget(), option->parentWidget())
               << "the arrow went on to " << Describe(landed) << " in another group";
-        } else if (!choiceChanged) {
-          // A choice a handler answers may move the focus, as its click does
-          // (the financial calculator's mode, to its first box).
-          EXPECT_EQ(focus, option) << "the focus went to " << Describe(focus);
         }
-        EXPECT_TRUE(exclusive || !choiceChanged) << "an arrow chose in a group its window keeps itself";
-        if (!choiceChanged) {
-          for (const auto& [o, on] : before)
-            EXPECT_EQ(after.at(o), on) << Describe(o) << " changed, in another group";
+        if (named.empty()) {
+          EXPECT_EQ(focus, option) << "at the group's end the focus went to " << Describe(focus);
+          EXPECT_EQ(ChangedChoice(before, after), "") << "changed at the group's end";
+          continue;
         }
-        if (exclusive && wasOn && landed && landed != option && landed->parentWidget() == option->parentWidget() &&
-            dialogs.Calls().size() == asked) {
-          EXPECT_TRUE(landed->isChecked()) << Describe(landed) << " reached from the selected option, not selected";
+        // Where the option left was selected in a group the toolkit keeps
+        // exclusive, the option reached is selected, by its click, whose
+        // handlers may move the focus on (the financial calculator's mode, to
+        // its first box) as the mouse's click does; elsewhere nothing changes.
+        QRadioButton* reached = landed;
+        if (!exclusive || !wasOn) {
+          EXPECT_EQ(ChangedChoice(before, after), "") << "changed by an arrow that selects nothing";
+        } else if (dialogs.Calls().size() == asked) {
+          for (QRadioButton* o : group)
+            if (o->isChecked()) reached = o;
+          if (reached == option) {
+            ADD_FAILURE() << "the arrow from the selected option left it selected, not " << Describe(named.front());
+            continue;
+          }
         }
+        EXPECT_TRUE(std::find(named.begin(), named.end(), reached) != named.end())
+            << "the arrow went to " << Describe(reached) << ", not to " << Describe(named.front());
       }
     }
     walked += any;

@@ -1,15 +1,18 @@
 // SizeKeepsTheKeyboard: the Size commands of the worksheet and the affidavit
 // ("Reduce Sheet Size", "Full Size") lay the sheet out again with the
-// keyboard left in the box that had it, its text and caret as they were:
-// a figure typed, the command chosen from the menu (with the mouse, or with
-// the keys after Alt), then a digit goes on the figure as if no command had
-// come between.
+// keyboard left in the box that had it, its text and caret as they were,
+// and the box brought into view whole: a figure typed into a box near the
+// sheet's foot (which the sheet's top left does not show at either size),
+// the command chosen from the menu (with the mouse, or with the keys after
+// Alt), then a digit goes on the figure as if no command had come between.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPoint>
+#include <QRect>
 #include <QScrollArea>
 #include <QString>
 #include <QTest>
@@ -53,12 +56,12 @@ TEST_P(SizeKeepsTheKeyboard, InTheBoxWithItsTextAndCaret) {
     QTest::mouseClick(s.Express().RunWaWs, Qt::LeftButton);
     QTest::mouseClick(s.Frame().GetDataFromCommand, Qt::LeftButton);
     auto& sheet = *s.program.Find<worksheet::ui::Form9>("Form9");
-    box = sheet.BoxControl(worksheet::Box::WS1f);  // the petitioner's present gross monthly income
+    box = sheet.BoxControl(worksheet::Box::WS16cm);  // line 16c, the right-hand column, the last entry
     reduce = sheet.ZoomIn;
     fullSize = sheet.ZoomOut;
   } else {
     affidavit::ui::AffidavitPage& page = OpenAffidavit(s, true, true);
-    box = qobject_cast<QLineEdit*>(page.Element(QStringLiteral("S1(2)")));  // line 2, other wages
+    box = qobject_cast<QLineEdit*>(page.Element(QStringLiteral("S2(103)")));  // the last creditor's amount
     reduce = page.MenuItem("ZoomIn");
     fullSize = page.MenuItem("ZoomOut");
   }
@@ -67,7 +70,14 @@ TEST_P(SizeKeepsTheKeyboard, InTheBoxWithItsTextAndCaret) {
   QMenuBar* bar = s.Frame().MenuBar();
   if (row.fullSize) ChooseWithTheMouse(bar, reduce);
   ASSERT_FALSE(HasFatalFailure());
-  s.Frame().Sheet->ensureWidgetVisible(box);
+  // Whether the frame's view shows the whole box: scrolled as it stands
+  // (`from` its viewport), or at the sheet's top left (`from` the sheet).
+  QScrollArea& area = *s.Frame().Sheet;
+  const auto shownWhole = [&](const QWidget* from) {
+    return area.viewport()->rect().contains(QRect(box->mapTo(from, QPoint(0, 0)), box->size()));
+  };
+  ASSERT_FALSE(shownWhole(area.widget())) << "the sheet's top left shows the box before the command";
+  area.ensureWidgetVisible(box);
   ClickAndClearFigure(box);
   QTest::keyClicks(box, QStringLiteral("5000"));
   QTest::keyClick(box, Qt::Key_Left);  // the caret inside the figure
@@ -90,8 +100,8 @@ TEST_P(SizeKeepsTheKeyboard, InTheBoxWithItsTextAndCaret) {
   EXPECT_EQ(box->text(), text);
   EXPECT_EQ(box->cursorPosition(), caret);
   EXPECT_FALSE(box->hasSelectedText());
-  EXPECT_TRUE(box->visibleRegion().boundingRect().contains(box->rect()))
-      << "the box with the keyboard is not in view";
+  ASSERT_FALSE(shownWhole(area.widget())) << "the sheet's top left shows the box after the command";
+  EXPECT_TRUE(shownWhole(area.viewport())) << "the box with the keyboard is not in view whole";
   QTest::keyClicks(box, QStringLiteral("7"));
   QString typed = text;
   typed.insert(caret, QLatin1Char('7'));
