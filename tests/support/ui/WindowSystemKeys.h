@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
