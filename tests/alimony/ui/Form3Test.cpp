@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTest>
 
 #include <cmath>
@@ -32,7 +31,6 @@
 #include "platform/NumberText.h"
 #include "platform/ui/ButtonPlus.h"
 #include "platform/ui/ControlCaption.h"
-#include "platform/ui/TabControl.h"
 #include "prefs/Preferences.h"
 #include "results/ResultRows.h"
 #include "results/ui/Form10.h"
@@ -128,17 +126,12 @@ class Form3Test : public ::testing::Test, public ExpressFixture {
 
   const casevars::AlimonyVars& Alimony() const { return program.Case.Alimony; }
 
-  // The party's income window, its tab holding `box` brought forward as a
-  // click on the tab does.
-  income::IncomeWindow& IncomeOn(Party party, const char* suffix, int index) {
-    auto& w = *program.Load<income::IncomeWindow>(party == Party::Claim ? QStringLiteral("Form13")
-                                                                        : QStringLiteral("Form14"));
-    w.show();
-    QWidget* box = suffix ? static_cast<QWidget*>(w.Box(suffix, index)) : w.Business;
-    const int page = w.SSTab1->PageOf(box);
-    if (page >= 0 && page != w.SSTab1->Tab())
-      QTest::mouseClick(w.SSTab1->Bar(), Qt::LeftButton, {}, w.SSTab1->Bar()->tabRect(page).center());
-    return w;
+  // The party's income window, shown.
+  income::IncomeWindow& Income(Party party) {
+    auto* w = program.Load<income::IncomeWindow>(party == Party::Claim ? QStringLiteral("Form13")
+                                                                       : QStringLiteral("Form14"));
+    w->show();
+    return *w;
   }
   // The row's changes typed as the preparer types them, each window closed.
   void TypeChanges(const CaseChanges& c) {
@@ -146,24 +139,25 @@ class Form3Test : public ::testing::Test, public ExpressFixture {
     for (const char* option : c.options) express.Fields().SetValue(QLatin1String(option), express::kOn);
     if (c.stateTaxAsAmount) express.ClaimStateTaxCombo->setCurrentIndex(1);
     for (const IncomeTyped& e : c.income) {
-      income::IncomeWindow& w = IncomeOn(e.party, e.suffix, e.index);
+      income::IncomeWindow& w = Income(e.party);
+      incometest::ShowTabOf(w, w.Box(e.suffix, e.index));
       incometest::Type(w.Box(e.suffix, e.index), e.text);
       EXPECT_TRUE(w.Form_Unload());
     }
     if (c.claimBusiness.empty()) return;
-    income::IncomeWindow& w = IncomeOn(Party::Claim, nullptr, -1);
-    std::size_t typed = 0;
-    const auto modal = testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow& b) {
-      for (auto [name, text] : c.claimBusiness)
-        if (auto* box = qobject_cast<QLineEdit*>(b.Control(QLatin1String(name)))) {
-          QTest::mouseClick(box, Qt::LeftButton);
-          incometest::Type(box, text);
-          ++typed;
+    income::IncomeWindow& w = Income(Party::Claim);
+    incometest::InBusinessWindow(w, [&](business::BusinessWindow& b) {
+      for (auto [name, text] : c.claimBusiness) {
+        auto* box = qobject_cast<QLineEdit*>(b.Control(QLatin1String(name)));
+        if (!box) {
+          ADD_FAILURE() << "no box " << name << " in the business window";
+          continue;
         }
+        QTest::mouseClick(box, Qt::LeftButton);
+        incometest::Type(box, text);
+      }
       b.close();
     });
-    QTest::mouseClick(w.Business, Qt::LeftButton);
-    EXPECT_EQ(typed, c.claimBusiness.size()) << "the business window's boxes";
     EXPECT_TRUE(w.Form_Unload());
   }
 

@@ -203,15 +203,6 @@ struct Started : CaseFileProgram {
   void TypeIncome(const char* name, const char* wages, const char* tips, const char* overtime) {
     TypeIncome(name, {{"Earned", -1, wages}, {"Tips", 0, tips}, {"OT", 0, overtime}});
   }
-  // The tab of an income window that holds `control`, clicked when another
-  // is in front.
-  static void ShowTabOf(income::IncomeWindow& window, QWidget* control) {
-    const int page = window.SSTab1->PageOf(control);
-    if (page < 0 || page == window.SSTab1->Tab()) return;
-    QTabBar* bar = window.SSTab1->Bar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-    ASSERT_EQ(window.SSTab1->Tab(), page);
-  }
   // Yearly figures typed into boxes of an income window (by suffix and
   // column), a blank text passed over, and the window closed.
   struct IncomeEntry {
@@ -228,25 +219,14 @@ struct Started : CaseFileProgram {
     for (const IncomeEntry& e : entries) {
       if (!*e.text) continue;
       QLineEdit* box = window.Box(e.suffix, e.index);
-      ShowTabOf(window, box);
+      incometest::ShowTabOf(window, box);
       incometest::Type(box, e.text);
     }
     ASSERT_TRUE(window.Form_Unload());  // the preparer closes the window
   }
 };
 
-// The income window's business window, opened by its "Enter Business and
-// REIT Income" button; `act` works in it and leaves it.
-inline void InBusinessWindow(income::IncomeWindow& w, const std::function<void(business::BusinessWindow&)>& act) {
-  Started::ShowTabOf(w, w.Business);
-  bool acted = false;
-  const auto modal = testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow& b) {
-    act(b);
-    acted = true;
-  });
-  QTest::mouseClick(w.Business, Qt::LeftButton);
-  EXPECT_TRUE(acted);
-}
+using incometest::InBusinessWindow;
 
 // The window in front, where the keys go: the window system activates a
 // window as it opens, and the one under a window that closes (here, as the

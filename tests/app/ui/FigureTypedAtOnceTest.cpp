@@ -122,7 +122,7 @@ Left Typed(const Row& row, bool keyboard) {
   switch (row.window) {
     case Window::Income:
       InIncomeWindow(s, claimant, [&](income::IncomeWindow& w) {
-        Started::ShowTabOf(w, Named(w, row.box));
+        incometest::ShowTabOf(w, Named(w, row.box));
         if (row.period != 0) Choose(w, income::IncomePeriod(row.period));
         TypeInto(row, w, keyboard, left);
         left.window = Screen(s, {w.objectName()});

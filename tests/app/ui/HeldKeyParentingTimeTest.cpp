@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/ui/CaseCommands.h"
+#include "express/ParentingTime.h"
 #include "express/ui/ExpressFixture.h"
 #include "platform/Dialogs.h"
 #include "support/ui/ModalDriver.h"
@@ -27,24 +28,17 @@
 
 namespace {
 
-// The four time boxes of a child's row, in the window's order.
-enum class TimeBox { ClaimNights, OtherNights, ClaimShare, OtherShare };
+using express::TimeBox;
 
+// A time box of a child's row (its control "ClaimDays(0)" ...).
 QLineEdit* BoxOf(express::Form16& f, TimeBox box, int row) {
-  const auto at = static_cast<std::size_t>(row);
-  switch (box) {
-    case TimeBox::ClaimNights: return f.ClaimDays[at];
-    case TimeBox::OtherNights: return f.PayerDays[at];
-    case TimeBox::ClaimShare: return f.PercentOfTimeValue[at];
-    case TimeBox::OtherShare: return f.PayerPerCent[at];
-  }
-  return nullptr;
+  return qobject_cast<QLineEdit*>(f.Control(QStringLiteral("%1(%2)").arg(express::TimeBoxName(box)).arg(row)));
 }
 
 // The four boxes of a row as they show, "|" between.
 std::string RowTexts(express::Form16& f, int row) {
   QStringList texts;
-  for (TimeBox box : {TimeBox::ClaimNights, TimeBox::OtherNights, TimeBox::ClaimShare, TimeBox::OtherShare})
+  for (TimeBox box : {TimeBox::ClaimDays, TimeBox::PayerDays, TimeBox::PercentOfTimeValue, TimeBox::PayerPerCent})
     texts << BoxOf(f, box, row)->text();
   return texts.join(u'|').toStdString();
 }
@@ -135,17 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, HeldKeyInParentingTimeLeavesTheRowAsShown,
     ::testing::Values(
         // Emptied: the nights of nothing, the other party's the whole year.
-        HeldTimeRow{"ClaimNightsBackspace", TimeBox::ClaimNights, "150", Qt::Key_Backspace,
+        HeldTimeRow{"ClaimNightsBackspace", TimeBox::ClaimDays, "150", Qt::Key_Backspace,
                     "|365.0|.000|1.000"},
-        HeldTimeRow{"OtherNightsBackspace", TimeBox::OtherNights, "219", Qt::Key_Backspace,
+        HeldTimeRow{"OtherNightsBackspace", TimeBox::PayerDays, "219", Qt::Key_Backspace,
                     "365.0||1.000|.000"},
-        HeldTimeRow{"ClaimShareBackspace", TimeBox::ClaimShare, ".45", Qt::Key_Backspace,
+        HeldTimeRow{"ClaimShareBackspace", TimeBox::PercentOfTimeValue, ".45", Qt::Key_Backspace,
                     "0.0|365.0||1.000"},
         // 1111 nights are more than the year: the row is refused, as typed.
-        HeldTimeRow{"ClaimNightsDigit", TimeBox::ClaimNights, "", Qt::Key_1, ""},
-        HeldTimeRow{"OtherNightsDigit", TimeBox::OtherNights, "", Qt::Key_1, ""},
+        HeldTimeRow{"ClaimNightsDigit", TimeBox::ClaimDays, "", Qt::Key_1, ""},
+        HeldTimeRow{"OtherNightsDigit", TimeBox::PayerDays, "", Qt::Key_1, ""},
         // .4555555 of the year: a share the row takes.
-        HeldTimeRow{"OtherShareDigit", TimeBox::OtherShare, ".4", Qt::Key_5, ""}),
+        HeldTimeRow{"OtherShareDigit", TimeBox::PayerPerCent, ".4", Qt::Key_5, ""}),
     [](const ::testing::TestParamInfo<HeldTimeRow>& info) { return info.param.name; });
 
 // A figure of nights far past the year, pasted whole (past what single

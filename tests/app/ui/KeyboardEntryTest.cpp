@@ -487,7 +487,7 @@ TEST_P(EnterPressesTheFocusedButton, AsSpaceDoes) {
     case Button::IncomeBusiness: {
       Started s;
       InIncomeWindow(s, true, [&](income::IncomeWindow& w) {
-        Started::ShowTabOf(w, w.Business);
+        incometest::ShowTabOf(w, w.Business);
         PressOpening<business::BusinessWindow>(w.Business, row, [](business::BusinessWindow& b) { Exit(b); });
         Exit(w);
       });

@@ -207,7 +207,7 @@ void PrintTo(const WindowRow& row, std::ostream* out) { *out << row.name; }
 // The income window's tax credits tab, its earned income credit ticked.
 void IncomeCredits(platform::ui::Form& form) {
   auto& w = static_cast<income::IncomeWindow&>(form);
-  casecommands::Started::ShowTabOf(w, w.EICCheck);
+  incometest::ShowTabOf(w, w.EICCheck);
   if (!w.EICCheck->isChecked()) casecommands::Click(w.EICCheck);
 }
 // The median chosen, which brings its options forward.

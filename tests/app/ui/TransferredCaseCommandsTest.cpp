@@ -125,11 +125,11 @@ void TypeExpectedIncome(Started& s, const Row& row) {
 void TickCredit(Started& s) {
   income::IncomeWindow& w = s.Income("Form13");
   w.show();
-  Started::ShowTabOf(w, w.EICCheck);
+  incometest::ShowTabOf(w, w.EICCheck);
   Click(w.EICCheck);
   Click(w.EICChoices[2]);
   ASSERT_TRUE(w.EICCheck->isChecked() && w.EICChoices[2]->isChecked());
-  Started::ShowTabOf(w, w.Box("Earned"));  // the first tab in front again, as an opened case shows it
+  incometest::ShowTabOf(w, w.Box("Earned"));  // the first tab in front again, as an opened case shows it
   ASSERT_TRUE(w.Form_Unload());
 }
 

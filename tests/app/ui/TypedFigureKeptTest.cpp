@@ -108,7 +108,7 @@ void InPlace(Started& s, const Place& place, int period, const std::function<voi
         Exit(b);
       });
     } else {
-      Started::ShowTabOf(w, BoxOf(w, place));
+      incometest::ShowTabOf(w, BoxOf(w, place));
       Choose(w, IncomePeriod(period));
       act(BoxOf(w, place));
     }
@@ -288,7 +288,7 @@ TEST_P(TypedAfterCommand, ReplacesTheFigure) {
         Exit(b);
       });
     } else if (row.command == Rewrite::PeriodSwitch) {
-      Started::ShowTabOf(w, BoxOf(w, row.place));
+      incometest::ShowTabOf(w, BoxOf(w, row.place));
       typeAfterCommand(BoxOf(w, row.place),
                        [&] { ChooseWithMouse(w, w.Time, w.PeriodItems[std::size_t(row.period)]); });
       EXPECT_EQ(w.Box("Total")->text().toStdString(), row.kept);

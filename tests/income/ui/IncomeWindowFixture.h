@@ -8,15 +8,24 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QDropEvent>
+#include <QTabBar>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "business/ui/BusinessWindow.h"
 #include "case/CaseVars.h"
 #include "income/IncomeLinks.h"
 #include "income/ui/AmountBox.h"
 #include "income/ui/IncomeWindow.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/TabControl.h"
+#include "support/ui/ModalDriver.h"
 
 namespace incometest {
 
@@ -60,6 +69,29 @@ inline void ShowActiveWindow(QWidget& w) {
   w.show();
   w.activateWindow();
   for (int turn = 0; turn < 10 && !w.isActiveWindow(); ++turn) QCoreApplication::processEvents();
+}
+
+// The tab of an income window that holds `control`, clicked when another
+// is in front.
+inline void ShowTabOf(income::IncomeWindow& window, QWidget* control) {
+  const int page = window.SSTab1->PageOf(control);
+  if (page < 0 || page == window.SSTab1->Tab()) return;
+  QTabBar* bar = window.SSTab1->Bar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+  ASSERT_EQ(window.SSTab1->Tab(), page);
+}
+
+// The income window's business window, opened by its "Enter Business and
+// REIT Income" button; `act` works in it and leaves it.
+inline void InBusinessWindow(income::IncomeWindow& w, const std::function<void(business::BusinessWindow&)>& act) {
+  ShowTabOf(w, w.Business);
+  bool acted = false;
+  const auto modal = testenv::WhenModal<business::BusinessWindow>([&](business::BusinessWindow& b) {
+    act(b);
+    acted = true;
+  });
+  QTest::mouseClick(w.Business, Qt::LeftButton);
+  EXPECT_TRUE(acted);
 }
 
 // The Express screen as the income windows see it.
