@@ -20,10 +20,15 @@
 #include <vector>
 
 #include "app/ui/CaseCommands.h"
+#include "app/ui/StartupLayout.h"
 #include "express/ParentingTime.h"
 #include "express/ui/ExpressFixture.h"
 #include "platform/Dialogs.h"
+#include "platform/ui/Box.h"
+#include "platform/ui/ButtonPlus.h"
+#include "platform/ui/QtDialogs.h"
 #include "support/ui/ModalDriver.h"
+#include "support/ui/ProgramFixture.h"
 #include "support/ui/WindowSystemKeys.h"
 
 namespace {
@@ -166,4 +171,54 @@ TEST(HeldKeyInParentingTime, ANightsFigurePastWhatTheYearHoldsIsRefused) {
   EXPECT_EQ(run.program.Case.Express.Claim.TierNights[1], 0);
 }
 
+// A key whose press brings up the program's "Entry Error" (a "5" before
+// a share of .4: 5.4 is no share) has its release taken by the message, and
+// the key that answers it (Enter) comes up in the box the message gives the
+// keyboard back to: neither converts anything there, so the refused row
+// stays empty, as the message says, and is not filled from its empty share.
+TEST(HeldKeyInParentingTime, AReleaseAMessageTookConvertsNothing) {
+  BasicProgramFixture<platform::ui::QtDialogs> run;
+  app::FitStartupWindows(run.program);
+  auto& e = *run.program.Find<express::Form1>("Form1");
+  e.show();
+  casecommands::InFront(e);
+  for (QLineEdit* count : {e.NumChild, e.MinChild}) {
+    QTest::mouseClick(count, Qt::LeftButton);
+    QTest::keyClicks(count, QStringLiteral("1"));
+  }
+  QTest::mouseClick(e.SharedOption, Qt::LeftButton, {}, QPoint(6, e.SharedOption->height() / 2));
+  bool asked = false;
+  std::string left;
+  const auto modal = testenv::WhenModal<express::Form16>([&](express::Form16& f) {
+    casecommands::InFront(f);
+    QLineEdit* share = BoxOf(f, TimeBox::PercentOfTimeValue, 0);
+    QTest::mouseClick(share, Qt::LeftButton);
+    QTest::keyClicks(share, QStringLiteral(".4"));
+    ExpressFixture::PressTab(&f);
+    QTest::mouseClick(share, Qt::LeftButton);
+    testenv::PressOnce(f, Qt::Key_Home);
+    const testenv::Keyboard five = testenv::KeyboardOf(Qt::Key_5);
+    const testenv::Keyboard enter = testenv::KeyboardOf(Qt::Key_Return);
+    const quint64 at = testenv::Later();
+    {
+      const auto message = testenv::WhenModal<platform::ui::Box>([&](platform::ui::Box& box) {
+        asked = true;
+        casecommands::InFront(box);
+        testenv::SendAsTheWindowSystem(box, QEvent::KeyRelease, five, at + 90, false);
+        testenv::SendAsTheWindowSystem(box, QEvent::KeyPress, enter, at + 400, false);
+      });
+      testenv::SendAsTheWindowSystem(f, QEvent::KeyPress, five, at, false);
+    }
+    casecommands::InFront(f);
+    testenv::SendAsTheWindowSystem(f, QEvent::KeyRelease, enter, at + 480, false);
+    EXPECT_EQ(QApplication::focusWidget(), share);
+    left = RowTexts(f, 0);
+    f.close();
+  });
+  QTest::mouseClick(e.SharedCalc, Qt::LeftButton);
+  EXPECT_TRUE(asked) << "no Entry Error";
+  EXPECT_EQ(left, "|||");
+}
+
 }  // namespace
+

@@ -40,6 +40,7 @@ inline Keyboard KeyboardOf(Qt::Key key) {
     case Qt::Key_Space: return {key, Qt::NoModifier, 65, 0x20, QStringLiteral(" ")};
     case Qt::Key_Down: return {key, Qt::NoModifier, 116, 0xff54, QString()};
     case Qt::Key_End: return {key, Qt::NoModifier, 115, 0xff57, QString()};
+    case Qt::Key_Home: return {key, Qt::NoModifier, 110, 0xff50, QString()};
     case Qt::Key_Backspace: return {key, Qt::NoModifier, 22, 0xff08, QStringLiteral("\b")};
     case Qt::Key_1: return {key, Qt::NoModifier, 10, 0x31, QStringLiteral("1")};
     case Qt::Key_5: return {key, Qt::NoModifier, 14, 0x35, QStringLiteral("5")};
