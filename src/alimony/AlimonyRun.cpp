@@ -82,7 +82,12 @@ class Calculation {
   const tax::BusinessDeductionFn& Deduction() const { return deduction_; }
 
   // One pass, steps 2 to 26; false when it stopped (Message says why).
-  bool Pass(bool firstRun);
+  // `firstRun`: the pass sets the claimant's share of the combined net
+  // incomes that the payer-taxed conversion works to. `givesTheFigures`: the
+  // pass is the one whose figures the calculation leaves, so its cap is the
+  // case's and it alone refuses a preparer's award above it (a pass with the
+  // claimant's tips and overtime counted as wages only sets the share).
+  bool Pass(bool firstRun, bool givesTheFigures);
 
   // A child support run of the calculation's own, with the monthly alimony
   // it counts already set; false when it stopped.
@@ -169,7 +174,7 @@ void Calculation::NetIncomes() {
   net(Party::Payer, -award, -claimCs);
 }
 
-bool Calculation::Pass(bool firstRun) {
+bool Calculation::Pass(bool firstRun, bool givesTheFigures) {
   CaseVars& w = w_;
   casevars::AlimonyVars& a = a_;
   casevars::ExpressVars& ex = w.Express;
@@ -325,7 +330,7 @@ bool Calculation::Pass(bool firstRun) {
     Note("Calculation Shown Has Alimony Taxed To Payer.");
 
     const double cap = std::max(a.YrAlimonyCap, 0.0);
-    if (userAward && in_.NewAward > cap) {
+    if (userAward && in_.NewAward > cap && givesTheFigures) {
       QString capText = platform::Format(cap, kCapPattern);
       if (capText == QLatin1String("$.")) capText = QStringLiteral("$0");  // no cap at all
       out.Message = QStringLiteral("Alimony Can Not Exceed ") + capText +
@@ -334,9 +339,11 @@ bool Calculation::Pass(bool firstRun) {
       return false;
     }
     // The recommendation never above the cap; the award in force is the
-    // recommendation or the preparer's award (at most the cap).
+    // recommendation or the preparer's award, at most the cap (the case's
+    // cap refuses a larger one; a pass that only sets the share works with
+    // the award held at its own).
     if (a.YrRecommendedAward >= cap) a.YrRecommendedAward = cap;
-    a.YrAlimonyAward = userAward ? in_.NewAward : a.YrRecommendedAward;
+    a.YrAlimonyAward = userAward ? std::min(in_.NewAward, cap) : a.YrRecommendedAward;
     if (userAward)
       Note("Calculation Shown Has Alimony Taxed To Payer. The Suggested Alimony Award Has Been Modified.");
     if (AppliedToChildSupport(ex) && !ChildSupportWithAward()) return false;
@@ -465,12 +472,11 @@ AlimonyOutcome ComputeAlimony(CaseVars& vars, const AlimonyInputs& inputs, const
     out.Message = calc.out.Message;
     return out;
   };
-  // A preparer's award in force changes the award, never the recommendation:
-  // the calculation counts the case's own child support (its incomes as
-  // entered, no current alimony), as a calculation without such an award
-  // starts from it (the Express screen's run, Use Suggested Award), never
-  // the child support the last award tried left, nor one of the claimant's
-  // tips and overtime counted as wages.
+  // With a preparer's award in force, alimony calculated first and applied to
+  // child support, the calculation starts from the case's own child support:
+  // the incomes as entered, with no current alimony, as the Express screen's
+  // run and Use Suggested Award start. So the recommendation follows from
+  // the case alone and the award changes only what follows from it.
   if (w.Express.AwardChangedFlag == QLatin1String("Y") && AppliedToChildSupport(w.Express)) {
     w.Express.MoAlimonyTransfer = 0;
     if (!calc.RunChildSupport()) return stopped();
@@ -481,7 +487,7 @@ AlimonyOutcome ComputeAlimony(CaseVars& vars, const AlimonyInputs& inputs, const
   const casevars::PartyBusiness claimBusiness = w.Business.Claim;
   if (countTips) CountClaimTipsAsWages(w, inputs, calc.Deduction());
   calc.out.Passes = 1;
-  if (!calc.Pass(true)) return stopped();
+  if (!calc.Pass(true, !countTips)) return stopped();
   if (countTips) {
     // The claimant's tips and overtime as entered, then the case's child
     // support without alimony before the pass that gives the figures.
@@ -490,7 +496,7 @@ AlimonyOutcome ComputeAlimony(CaseVars& vars, const AlimonyInputs& inputs, const
     w.Express.MoAlimonyTransfer = 0;
     if (w.Express.SequencingMode == 1 && !calc.RunChildSupport()) return stopped();
     calc.out.Passes = 2;
-    if (!calc.Pass(false)) return stopped();
+    if (!calc.Pass(false, true)) return stopped();
   }
 
   bool finite = childsupport::TaxFiguresFinite(w);

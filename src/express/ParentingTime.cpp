@@ -41,10 +41,10 @@ void ShowRow(ExpressFields& form16, casevars::ExpressVars& ev, Prompter& prompte
     if (box != typed) WriteRowBox(form16, prompter, row, box, text);
 }
 
-// A figure from which a year's nights and shares can be worked in single
-// precision: a larger one is more than the year in any box, and is refused
-// as a share above 1 is.
-bool FitsTheYear(double value) {
+// Whether single precision can work a year's nights and shares from
+// `value` (a figure of nights or a share): a larger figure is refused as a
+// share above 1 is.
+bool WorkableInSinglePrecision(double value) {
   return std::abs(value) * double(kNightsPerYear) <= double(std::numeric_limits<float>::max());
 }
 
@@ -102,17 +102,19 @@ TimeSplit SplitTime(TimeBox box, double value) {
   return s;
 }
 
-bool ConvertChildTime(ExpressFields& form16, ExpressFields& form1, casevars::ExpressVars& ev,
-                      Prompter& prompter, int row, TimeBox box, const QString& textBefore) {
-  if (row < 0 || row >= kAverageRow) return false;
+void ConvertChildTime(ExpressFields& form16, ExpressFields& form1, casevars::ExpressVars& ev,
+                      Prompter& prompter, int row, TimeBox box) {
+  if (row < 0 || row >= kAverageRow) return;
   const QString text = form16.Text(TimeBoxName(box), row);
-  if (text == textBefore) return false;
-  if (FitsTheYear(ReadAmount(text).value_or(0)))
+  const bool refusedShare = box == TimeBox::PercentOfTimeValue && PercentOfTimeValue_Change(form16, prompter, row);
+  if (refusedShare) {
+    // The row is emptied; the average below counts it as 0 nights.
+  } else if (WorkableInSinglePrecision(ReadAmount(text).value_or(0))) {
     ShowRow(form16, ev, prompter, row, SplitTime(box, BoxValue(text)), box);
-  else
+  } else {
     RefuseRow(form16, prompter, row);
+  }
   RefreshAverage(form16, form1, ev, prompter);
-  return true;
 }
 
 void RefreshAverage(ExpressFields& form16, ExpressFields& form1, casevars::ExpressVars& ev,

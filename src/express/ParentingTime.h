@@ -26,17 +26,20 @@ struct TimeSplit {
 };
 TimeSplit SplitTime(TimeBox box, double value);
 
-// A key released in `box` of child row `row` (0 to 5). `textBefore` is the
-// box's text before the key: when the key left the text as it was (a move
-// into the box, an arrow, Shift), nothing is converted, so a share shown with
-// three decimals is never read back over the nights it came from. Otherwise
-// the row's other three boxes and its case variables follow the typed value,
-// then the average row and the Express screen's boxes are refreshed. A
-// figure too large to work a year's nights from in single precision (more
-// than the year in any box) is refused as a share above 1 is: the row
-// emptied with the "Entry Error". Returns whether it converted or refused.
-bool ConvertChildTime(ExpressFields& form16, ExpressFields& form1, casevars::ExpressVars& ev,
-                      Prompter& prompter, int row, TimeBox box, const QString& textBefore);
+// The preparer changed the text of `box` of child row `row` (0 to 5): typed,
+// deleted, pasted, dropped, however the keys came and went. The row's other
+// three boxes and its case variables follow the text the box shows, then
+// the average row and the Express screen's boxes are refreshed. A text the
+// window refuses is refused here, whichever way it came: a claimant share
+// that is no share from 0 to 1 (PercentOfTimeValue_Change), and a figure
+// single precision cannot work a year's nights from (a pasted run of
+// digits); a figure of nights past the year is refused through the share it
+// makes. A refused row is emptied with the "Entry Error" and the average
+// counts it as 0 nights. Nothing converts a text the program wrote (a
+// share shown to a thousandth is never read back over the nights it came
+// from), and a key that changes no text converts nothing.
+void ConvertChildTime(ExpressFields& form16, ExpressFields& form1, casevars::ExpressVars& ev,
+                      Prompter& prompter, int row, TimeBox box);
 
 // The average after a row changed: ChildNights re-read, ClaimChildNights(6)
 // the mean over the counted children (when there are any), CalculateAvTime.
@@ -49,8 +52,9 @@ void RefreshAverage(ExpressFields& form16, ExpressFields& form1, casevars::Expre
 bool ShareTextIsWrong(const QString& text);
 // The "Entry Error" text for a refused share.
 QString ShareEntryMessage();
-// The change handling of PercentOfTimeValue(row): a refused share empties
-// the row, focuses its share box, beeps and shows the "Entry Error". Row 6 is
+// The check of the claimant's share PercentOfTimeValue(row), typed or
+// written by a conversion or the copy command: a refused share empties the
+// row, focuses its share box, beeps and shows the "Entry Error". Row 6 is
 // never tested. Returns whether the share was refused.
 bool PercentOfTimeValue_Change(ExpressFields& form16, Prompter& prompter, int row);
 

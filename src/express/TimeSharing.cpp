@@ -7,11 +7,8 @@
 
 namespace express {
 
-bool ConvertTimeSharing(ExpressFields& form1, casevars::ExpressVars& ev, Prompter& prompter, TimeBox box,
-                        const QString& textBefore) {
-  const QString text = form1.Text(TimeBoxName(box));
-  if (text == textBefore) return false;
-  const double value = BoxValue(text);
+void ConvertTimeSharing(ExpressFields& form1, casevars::ExpressVars& ev, Prompter& prompter, TimeBox box) {
+  const double value = BoxValue(form1.Text(TimeBoxName(box)));
   const TimeSplit split = SplitTime(box, value);
   ev.Claim.YrOvernights = split.claimNights;
   ev.Payer.YrOvernights = split.payerNights;
@@ -28,7 +25,6 @@ bool ConvertTimeSharing(ExpressFields& form1, casevars::ExpressVars& ev, Prompte
     form1.SetText(name, newText);
     if (target == TimeBox::PercentOfTimeValue && changed) ShareCheck(form1, prompter);
   }
-  return true;
 }
 
 bool ShareCheck(ExpressFields& form1, Prompter& prompter) {

@@ -12,17 +12,14 @@
 // (ClaimantPossession11, OtherPossession11).
 namespace express {
 
-// A key released in one of the four boxes, whose text was `textBefore`
-// before the key: when the key changed the text, ClaimYrOvernights /
-// PayerYrOvernights follow the box and the other three boxes are rewritten
-// (then the share check runs on PercentOfTimeValue). A key that leaves the
-// text as it was converts nothing: the box shows the nights only to a tenth
-// and the share to a thousandth, so reading it back would change the nights
-// typed in the parenting-time window (100.5 shown ".275" would come back
-// 100.375). The Express screen's boxes are locked, so no key changes them.
-// Returns whether it converted.
-bool ConvertTimeSharing(ExpressFields& form1, casevars::ExpressVars& ev, Prompter& prompter, TimeBox box,
-                        const QString& textBefore);
+// The preparer changed the text of one of the four boxes:
+// ClaimYrOvernights / PayerYrOvernights follow the box and the other three
+// boxes are rewritten (then the share check runs on PercentOfTimeValue). The
+// boxes are read-only, so no key changes them and nothing converts there:
+// the nights typed in the parenting-time window, which the boxes show only
+// to a tenth and the share to a thousandth, are never read back from them
+// (100.5 shown ".275" would come back 100.375).
+void ConvertTimeSharing(ExpressFields& form1, casevars::ExpressVars& ev, Prompter& prompter, TimeBox box);
 
 // The change handling of PercentOfTimeValue: a text that is not a share from 0
 // to 1 brings up the "Entry Error" notice; the text stays. Returns whether it

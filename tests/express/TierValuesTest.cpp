@@ -80,7 +80,7 @@ TEST(TierValues, FewerChildrenLeaveTheHigherTiersAsTheyWere) {
 TEST(ParentingTime, TypedNightsFillTheRowAndTheAverage) {
   TimeCase x(1);
   x.form16.SetText("ClaimDays", "146", 0);
-  EXPECT_TRUE(ConvertChildTime(x.form16, x.form1, x.cv.Express, x.prompter, 0, TimeBox::ClaimDays, ""));
+  ConvertChildTime(x.form16, x.form1, x.cv.Express, x.prompter, 0, TimeBox::ClaimDays);
   const QStringList row{"146", "219.0", ".600", ".400"};
   EXPECT_EQ(x.Row(x.form16, 0), row);  // the typed box keeps its text
   EXPECT_EQ(x.Row(x.form16, kAverageRow), (QStringList{"146.0", "219.0", ".600", ".400"}));
@@ -92,7 +92,7 @@ TEST(ParentingTime, TypedNightsFillTheRowAndTheAverage) {
 TEST(ParentingTime, TypedOtherPartyShare) {
   TimeCase x(2);
   x.form16.SetText("PayerPerCent", ".2", 1);
-  ConvertChildTime(x.form16, x.form1, x.cv.Express, x.prompter, 1, TimeBox::PayerPerCent, ".");
+  ConvertChildTime(x.form16, x.form1, x.cv.Express, x.prompter, 1, TimeBox::PayerPerCent);
   EXPECT_EQ(x.Row(x.form16, 1), (QStringList{"292.0", "73.0", ".2", ".800"}));
   EXPECT_FLOAT_EQ(x.Claim().ChildNights[1], 292);
   EXPECT_FLOAT_EQ(x.Claim().TimeShare[1], 0.8f);
@@ -101,7 +101,7 @@ TEST(ParentingTime, TypedOtherPartyShare) {
 TEST(ParentingTime, NightsBeyondTheYearClearTheRowAndAreReported) {
   TimeCase x(2, {"100", "300"});
   x.form16.SetText("ClaimDays", "400", 0);
-  ConvertChildTime(x.form16, x.form1, x.cv.Express, x.prompter, 0, TimeBox::ClaimDays, "100");
+  ConvertChildTime(x.form16, x.form1, x.cv.Express, x.prompter, 0, TimeBox::ClaimDays);
   EXPECT_EQ(x.Row(x.form16, 0), (QStringList{"", "", "", ""}));
   EXPECT_EQ(x.form16.Log, (std::vector<QString>{"focus PercentOfTimeValue(0)"}));
   EXPECT_EQ(x.form1.Log, (std::vector<QString>{"beep"}));
@@ -121,20 +121,20 @@ TEST(ParentingTime, ShareTexts) {
   EXPECT_FALSE(PercentOfTimeValue_Change(x.form16, x.prompter, kAverageRow));
 }
 
-TEST(ParentingTime, MovingIntoABoxWithoutEditingConvertsNothing) {
-  TimeCase x(1);
-  x.form16.SetText("ClaimDays", "100", 0);
-  ConvertChildTime(x.form16, x.form1, x.cv.Express, x.prompter, 0, TimeBox::ClaimDays, "");
-  ASSERT_EQ(x.form16.Text("PercentOfTimeValue", 0), QStringLiteral(".274"));
-  // Tab into the share box: its text is what it was.
-  EXPECT_FALSE(ConvertChildTime(x.form16, x.form1, x.cv.Express, x.prompter, 0,
-                                TimeBox::PercentOfTimeValue, ".274"));
-  EXPECT_EQ(x.Claim().TimeShare[0], 100.f / 365);
-  EXPECT_EQ(x.form16.Text("PayerDays", 0), QStringLiteral("265.0"));
-  // Typing the last digit of that share is an edit: the row follows the share.
-  EXPECT_TRUE(ConvertChildTime(x.form16, x.form1, x.cv.Express, x.prompter, 0,
-                               TimeBox::PercentOfTimeValue, ".27"));
-  EXPECT_EQ(x.Claim().TimeShare[0], 0.274f);
+// A claimant share refused as it is typed empties the row, and the average
+// and the Express screen's boxes count that child as 0 nights, as a refused
+// figure of nights does.
+TEST(ParentingTime, AShareRefusedAsTypedRefreshesTheAverage) {
+  TimeCase x(2, {"100", "300"});
+  RefreshAverage(x.form16, x.form1, x.cv.Express, x.prompter);
+  ASSERT_FLOAT_EQ(x.Claim().ChildNights[kAverageRow], 200);
+  x.form16.SetText("PercentOfTimeValue", "5.4", 1);
+  ConvertChildTime(x.form16, x.form1, x.cv.Express, x.prompter, 1, TimeBox::PercentOfTimeValue);
+  EXPECT_EQ(x.Row(x.form16, 1), (QStringList{"", "", "", ""}));
+  EXPECT_EQ(x.OnlyMessage().prompt, ShareEntryMessage());
+  EXPECT_FLOAT_EQ(x.Claim().ChildNights[kAverageRow], 50);
+  EXPECT_EQ(x.Row(x.form16, kAverageRow), (QStringList{"50.0", "315.0", ".863", ".137"}));
+  EXPECT_EQ(x.Row(x.form1), (QStringList{"50.0", "315.0", ".863", ".137"}));
 }
 
 TEST(ParentingTime, CopyGivesEveryChildTheYoungestsNights) {

@@ -23,7 +23,7 @@ TEST_P(TimeSharingConversions, RewritesTheOtherThreeBoxes) {
   const ConversionCase& c = GetParam();
   ExpressCase x;
   x.form1.SetText(TimeBoxName(c.box), QLatin1String(c.text));
-  EXPECT_TRUE(ConvertTimeSharing(x.form1, x.cv.Express, x.prompter, c.box, QStringLiteral("(before the key)")));
+  ConvertTimeSharing(x.form1, x.cv.Express, x.prompter, c.box);
   EXPECT_EQ((QStringList{x.form1.Text("ClaimDays"), x.form1.Text("PayerDays"),
                          x.form1.Text("PayerPerCent"), x.form1.Text("PercentOfTimeValue")}),
             c.shown);
@@ -44,22 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond the year: negative nights for the other side and the share notice.
         ConversionCase{"NightsBeyondTheYear", TimeBox::ClaimDays, "400", {"400", "-35.0", "-.096", "1.096"}, 400, true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A key that leaves the text as it was (End, an arrow in a locked box)
-// converts nothing: 100.5 nights shown as a share of ".275" stay 100.5.
-TEST(TimeSharing, AKeyThatChangesNoTextConvertsNothing) {
-  ExpressCase x;
-  x.cv.Express.Claim.YrOvernights = 100.5f;
-  x.cv.Express.Payer.YrOvernights = 264.5f;
-  x.Set({{"ClaimDays", "100.5"}, {"PayerDays", "264.5"}, {"PercentOfTimeValue", ".275"}, {"PayerPerCent", ".725"}});
-  for (TimeBox box : {TimeBox::PercentOfTimeValue, TimeBox::PayerPerCent, TimeBox::ClaimDays, TimeBox::PayerDays})
-    EXPECT_FALSE(ConvertTimeSharing(x.form1, x.cv.Express, x.prompter, box, x.form1.Text(TimeBoxName(box))));
-  EXPECT_EQ(x.form1.Text("ClaimDays"), QStringLiteral("100.5"));
-  EXPECT_EQ(x.form1.Text("PayerPerCent"), QStringLiteral(".725"));
-  EXPECT_EQ(x.cv.Express.Claim.YrOvernights, 100.5f);
-  EXPECT_EQ(x.cv.Express.Payer.YrOvernights, 264.5f);
-  EXPECT_TRUE(x.Messages().empty());
-}
 
 TEST(TimeSharing, ShareNoticeLeavesTheText) {
   ExpressCase x;

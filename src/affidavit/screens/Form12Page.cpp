@@ -291,7 +291,7 @@ PageDesign BuildForm12() {
       {"15.", 15, "Any other income of a recurring nature (identify source):"},
   };
   for (const IncomeLine& line : income) s1.Line(line);
-  s1.Source(21, 22, 16, "16.");
+  s1.Source({.text = 21, .amount = 15}, {.text = 22, .amount = 16}, "16.");  // line 15's source, then line 16's
   s1.Line({"17.", 17, "TOTAL PRESENT MONTHLY GROSS INCOME  (Add lines 1 through 16)", true, false, true});
 
   // Deductions.

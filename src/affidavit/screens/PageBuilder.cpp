@@ -139,7 +139,6 @@ void IncomeLines::Line(const IncomeLine& line) {
   wording.bold = line.bold;
   wording.fontSize = line.size;
   PageControl& amount = b_.Amount(QStringLiteral("S1"), line.index, amountLeft, top_);
-  lastLine_ = line.index;
   if (line.total) {
     amount.locked = true;
     amount.tint = Tint::SectionTotal;
@@ -154,16 +153,16 @@ PageControl& IncomeLines::Continue(const char* text) {
   return c;
 }
 
-void IncomeLines::Source(int firstSource, int secondSource, int amountIndex, const char* number) {
+void IncomeLines::Source(SourceOf first, SourceOf second, const char* number) {
   const double left = columns_.numbers ? 1140 : 960;
   const double width = columns_.amount - (columns_.numbers ? 600 : 60) - left;
-  PageControl& first = b_.Text(QStringLiteral("S1T"), firstSource, left, top_, width, QStringLiteral(" "));
-  if (lastLine_ >= 0) first.readWith = {QStringLiteral("S1"), lastLine_};
+  PageControl& above = b_.Text(QStringLiteral("S1T"), first.text, left, top_, width, QStringLiteral(" "));
+  above.readWith = {QStringLiteral("S1"), first.amount};
   top_ += kPitch;
   if (!columns_.numbers) b_.Label(number, 600, top_ + 45, left - 600 - kNumberGap);
   Numbers(QString::fromLatin1(number), 600, columns_.amount);
-  b_.Text(QStringLiteral("S1T"), secondSource, left, top_, width, QStringLiteral(" "));
-  b_.Amount(QStringLiteral("S1"), amountIndex, columns_.amount, top_);
+  b_.Text(QStringLiteral("S1T"), second.text, left, top_, width, QStringLiteral(" "));
+  b_.Amount(QStringLiteral("S1"), second.amount, columns_.amount, top_);
   top_ += kPitch;
 }
 

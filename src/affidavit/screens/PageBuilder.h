@@ -103,11 +103,16 @@ class IncomeLines {
   void Line(const IncomeLine& line);
   // A further line of wording under the line before.
   PageControl& Continue(const char* text);
+  // A source box (S1T(text)) and the amount (S1(amount)) it is read with.
+  struct SourceOf {
+    int text;
+    int amount;
+  };
   // The sources of the other recurring income: the first source's box on a
-  // row of its own under the line before, read with that line's amount
-  // (PageControl::readWith), then the line `number` with the second source's
-  // box.
-  void Source(int firstSource, int secondSource, int amountIndex, const char* number);
+  // row of its own under the line before, read with the amount it names
+  // (PageControl::readWith: Tab from the source goes to it), then the line
+  // `number` with the second source's box and its own amount.
+  void Source(SourceOf first, SourceOf second, const char* number);
   double& Top() { return top_; }
 
   static constexpr double kPitch = 345;
@@ -118,7 +123,6 @@ class IncomeLines {
   PageBuilder& b_;
   double top_;
   Columns columns_;
-  int lastLine_ = -1;  // the amount index of the line written last
 };
 
 PageDesign BuildForm12();

@@ -96,7 +96,7 @@ PageDesign BuildForm121() {
       {"", 15, "15. Any other income of a recurring nature (list source)"},
   };
   for (const IncomeLine& l : lines) s1.Line(l);
-  s1.Source(21, 22, 16, "16.");
+  s1.Source({.text = 21, .amount = 15}, {.text = 22, .amount = 16}, "16.");  // line 15's source, then line 16's
   s1.Line({"", 17, "17. TOTAL PRESENT MONTHLY GROSS INCOME  (Add lines 1-16)", true, false, true});
 
   b.Heading("PRESENT MONTHLY DEDUCTIONS:", 600, 19470, 3800);

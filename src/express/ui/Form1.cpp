@@ -267,10 +267,6 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
-       event->type() == QEvent::FocusOut) &&
-      TimeBoxKey(watched, event))
-    return Form::eventFilter(watched, event);
   // A double quote typed into any field arrives as an apostrophe.
   if (platform::ui::ApostropheForDoubleQuote(watched, event)) return true;
   return Form::eventFilter(watched, event);

@@ -12,7 +12,6 @@
 #include "express/ExpressScreen.h"
 #include "express/Prompter.h"
 #include "express/ui/FormFields.h"
-#include "express/ui/TimeBoxKeys.h"
 #include "income/IncomeLinks.h"
 #include "platform/ui/Form.h"
 
@@ -258,10 +257,6 @@ class Form1 : public platform::ui::Form, public ExpressScreen {
   void StateTaxCombo_Click(QComboBox* combo, QLineEdit* box);
   void ParentOption_Click(QRadioButton* clicked);
 
-  // Key and focus handling of the time-sharing boxes (TimeBoxKeys): a key
-  // released in the box it was pressed in converts what it changed there.
-  bool TimeBoxKey(QObject* watched, QEvent* event);
-
   // What the preparer left as the current monthly alimony when the last
   // alimony run emptied it; none once put back.
   struct HeldTransfer {
@@ -273,7 +268,6 @@ class Form1 : public platform::ui::Form, public ExpressScreen {
   shell::Program& program_;
   FormFields fields_{*this};
   Prompter prompter_;
-  TimeBoxKeys timeBoxKeys_;
   QImage screenImage_;
 };
 

@@ -106,12 +106,18 @@ void Form16::BuildRow(int row, QWidget* frame, double nightsLeft, double nightsW
     if (auto* w = qobject_cast<QWidget*>(child)) SetBold(w, average);
   if (average) return;
 
-  for (QLineEdit* b : {ClaimDays[size_t(row)], PayerDays[size_t(row)], PercentOfTimeValue[size_t(row)],
-                       PayerPerCent[size_t(row)]})
-    b->installEventFilter(this);
-  // The claimant's share is checked as it is typed.
-  connect(PercentOfTimeValue[size_t(row)], &QLineEdit::textEdited, this,
-          [this, row] { PercentOfTimeValue_Change(fields_, prompter_, row); });
+  // Each change the preparer makes to a box's text converts the row (and
+  // a claimant share is checked as it is typed), so whatever order the keys
+  // come and go in, and however the box is left, the row is the conversion
+  // of what the box shows.
+  const std::pair<QLineEdit*, TimeBox> boxes[4] = {{ClaimDays[size_t(row)], TimeBox::ClaimDays},
+                                                   {PayerDays[size_t(row)], TimeBox::PayerDays},
+                                                   {PercentOfTimeValue[size_t(row)], TimeBox::PercentOfTimeValue},
+                                                   {PayerPerCent[size_t(row)], TimeBox::PayerPerCent}};
+  for (const auto& [box, kind] : boxes)
+    connect(box, &QLineEdit::textEdited, this, [this, row, kind = kind] {
+      ConvertChildTime(fields_, ExpressScreen(), program_.Case.Express, prompter_, row, kind);
+    });
 }
 
 ExpressFields& Form16::ExpressScreen() {
@@ -125,21 +131,6 @@ void Form16::CalculateAvTime() { express::CalculateAvTime(fields_, ExpressScreen
 
 void Form16::CalculateTierTotal() {
   express::CalculateTierTotal(fields_, ExpressScreen(), program_.Case.Express, prompter_);
-}
-
-bool Form16::eventFilter(QObject* watched, QEvent* event) {
-  for (int row = 0; row < kRows - 1; ++row) {
-    const std::pair<QLineEdit*, TimeBox> boxes[4] = {{ClaimDays[size_t(row)], TimeBox::ClaimDays},
-                                                     {PayerDays[size_t(row)], TimeBox::PayerDays},
-                                                     {PercentOfTimeValue[size_t(row)], TimeBox::PercentOfTimeValue},
-                                                     {PayerPerCent[size_t(row)], TimeBox::PayerPerCent}};
-    for (const auto& [box, kind] : boxes) {
-      if (box != watched) continue;
-      if (const std::optional<QString> before = keys_.Track(box, event))
-        ConvertChildTime(fields_, ExpressScreen(), program_.Case.Express, prompter_, row, kind, *before);
-    }
-  }
-  return Form::eventFilter(watched, event);
 }
 
 void Form16::SetFittedWidth() {

@@ -10,7 +10,6 @@
 #include "platform/document/Document.h"
 #include "platform/document/OutputResult.h"
 #include "express/ui/FormFields.h"
-#include "express/ui/TimeBoxKeys.h"
 #include "platform/ui/Form.h"
 
 class QGroupBox;
@@ -30,9 +29,12 @@ namespace express {
 // Of Children": each child's overnights with each party, typed in any of
 // four forms (the claimant's nights, the other party's nights, or either
 // share of the year), with the average over the children in the last row and
-// on the Express screen. Closing it only hides it, so its boxes keep the
-// case's time; each close brings the tier values up to date. The entry code
-// itself is the Express area's plain code over the window's fields.
+// on the Express screen. A row converts at each edit of one of its boxes'
+// text, never at a key's press or release, so whatever order the keys are
+// let go in, and however the box is left, the row is the conversion of what
+// the box shows. Closing it only hides it, so its boxes keep the case's
+// time; each close brings the tier values up to date. The entry code itself
+// is the Express area's plain code over the window's fields.
 class Form16 : public platform::ui::Form, public ParentingTimeWindow {
   Q_OBJECT
  public:
@@ -73,7 +75,6 @@ class Form16 : public platform::ui::Form, public ParentingTimeWindow {
  private:
   void BuildRow(int row, QWidget* frame, double nightsLeft, double nightsWidth, double sharesLeft,
                 double sharesWidth);
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void SetFittedWidth();
   // The Express screen's fields (a scratch copy while it is not loaded).
   ExpressFields& ExpressScreen();
@@ -82,7 +83,6 @@ class Form16 : public platform::ui::Form, public ParentingTimeWindow {
   FormFields fields_{*this};
   Prompter prompter_;
   FakeExpressFields noExpressScreen_;
-  TimeBoxKeys keys_;
   bool snapping_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <optional>
+#include <utility>
 
 #include "express/CustodyStates.h"
 #include "express/SplitCustody.h"
@@ -30,20 +30,15 @@ void Form1::ConnectCustody() {
   connect(NumChild, &QLineEdit::textEdited, this, [this, &ev] { NumChild_Change(fields_, ev); });
   connect(MinChild, &QLineEdit::textEdited, this, [this, &ev] { MinChild_Change(fields_, ev, prompter_); });
   connect(SharedCalc, &QPushButton::clicked, this, [this] { SharedCalc_Click(); });
-}
-
-bool Form1::TimeBoxKey(QObject* watched, QEvent* event) {
+  // A time box converts what the preparer changed in it; the boxes are
+  // read-only, so that is nothing a key does.
   const std::pair<QLineEdit*, TimeBox> boxes[4] = {{ClaimDays, TimeBox::ClaimDays},
                                                    {PayerDays, TimeBox::PayerDays},
                                                    {PercentOfTimeValue, TimeBox::PercentOfTimeValue},
                                                    {PayerPerCent, TimeBox::PayerPerCent}};
-  for (const auto& [box, kind] : boxes) {
-    if (watched != box) continue;
-    if (const std::optional<QString> before = timeBoxKeys_.Track(box, event))
-      ConvertTimeSharing(fields_, program_.Case.Express, prompter_, kind, *before);
-    return true;
-  }
-  return false;
+  for (const auto& [box, kind] : boxes)
+    connect(box, &QLineEdit::textEdited, this,
+            [this, &ev, kind = kind] { ConvertTimeSharing(fields_, ev, prompter_, kind); });
 }
 
 void Form1::SharedCalc_Click() {

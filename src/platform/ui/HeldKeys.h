@@ -29,10 +29,11 @@ namespace platform::ui {
 //   release). So a held Enter or Space on a focused button clicks it once,
 //   at the first release that comes (the first repeat's, after the
 //   keyboard's repeat delay, or the key let go), and never again: the
-//   presses after it are all repeats. A rule that acts on a key's release
-//   takes every release as one that may not be the last: the time boxes
-//   convert at each (express/ui/TimeBoxKeys.h), so the key let go leaves
-//   what the box shows converted.
+//   presses after it are all repeats. No figure is taken at a key's
+//   release: the windows take a figure from the edits of a box's text (the
+//   parenting-time window's time boxes convert at each, express/ui/Form16.h),
+//   so neither a hold nor the order the keys are let go in leaves a figure
+//   other than what the box shows.
 // - A press made by a program (no scan code or no time: the test tools', the
 //   program's own) is taken as it comes.
 // One filter of the application's key events, installed with the desktop's

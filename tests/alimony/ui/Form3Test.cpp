@@ -313,15 +313,31 @@ TEST_F(Form3Test, AnAwardAboveTheCapLeavesTheAwardInForce) {
 }
 
 // Taxed to the payer, an award above the cap is refused with the cap to the
-// cent: that figure typed back is taken, a cent more refused again. A row per
-// other party's yearly wages, each cap a fraction of a cent from the figure
-// the message shows (35 percent of the difference of the net incomes).
-class CapTheMessageStatesIsTaken : public Form3Test, public ::testing::WithParamInterface<const char*> {};
+// cent: that figure typed back is taken, a cent more refused again, and the
+// award, the cap the window's and the report's notes compare with and the
+// income table show it. A row per other party's yearly wages, each cap a
+// fraction of a cent from the figure the message shows (35 percent of the
+// difference of the net incomes); and rows with tips or overtime, which the
+// calculation first counts as the claimant's wages, in both orders: the cap
+// stated is the case's own, from the incomes as entered.
+struct CapRow {
+  std::string name;
+  std::int16_t sequencing = 1;  // 1: alimony first, 0: child support first
+  CaseChanges changes = {};
+  bool noteAboveTheCap = false;  // taxed to the payee, the recommendation is above the cap
+};
+void PrintTo(const CapRow& row, std::ostream* out) { *out << row.name; }
+
+class CapTheMessageStatesIsTaken : public Form3Test, public ::testing::WithParamInterface<CapRow> {};
 
 TEST_P(CapTheMessageStatesIsTaken, AndACentMoreRefused) {
-  TypeChanges({{}, {}, {{Party::Payer, "Earned", -1, GetParam()}}, {}});
+  TypeChanges(GetParam().changes);
+  ASSERT_FALSE(HasFailure());
+  program.Case.Express.SequencingMode = GetParam().sequencing;
+  if (GetParam().sequencing == 0) express.ChildSupport->setText(QStringLiteral("$400"));
   Form3* form = Run(true);
   ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(Prompts().isEmpty()) << Prompts().join(" | ").toStdString();
   const auto change = [&](const QString& award) {
     Mark();
     dialogs.AnswerMessageBox(platform::kAnswerOk);  // for a refusal
@@ -345,11 +361,79 @@ TEST_P(CapTheMessageStatesIsTaken, AndACentMoreRefused) {
   const QString centMore = platform::Format(cap + 0.01, "$###,###.##");
   EXPECT_EQ(change(centMore), QStringList{refused[0]}) << centMore.toStdString() << " taken";
   EXPECT_EQ(Alimony().YrAlimonyAward, cap);
+  EXPECT_LE(Alimony().YrRecommendedAward, cap);
+
+  // Taxed to the payee the same cap stands, and a recommendation above it
+  // gives the window's and the report's note the figure the refusal states.
+  form->ReturnToDataCommand_Click();
+  DeleteClosed();
+  form = Run(false);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(Alimony().YrAlimonyCap, cap) << "taxed to the payee";
+  const QString dollars = platform::Format(cap, "$###,###,##0");
+  const bool above = Alimony().YrRecommendedAward > cap;
+  EXPECT_EQ(above, GetParam().noteAboveTheCap);
+  EXPECT_EQ(Lines(form->Picture3).contains(" 35% of net income difference (" + dollars +
+                                           ") not applied for mods of pre-2019 orders."),
+            above)
+      << Lines(form->Picture3).join(" | ").toStdString();
+  // The report's note, wrapped over lines.
+  QStringList printed;
+  const platform::Document report = alimony::AlimonyReportDocument(program.Case, {});
+  for (const platform::TextRun* r : report.pages.at(0).textRuns()) printed << r->text;
+  EXPECT_EQ(printed.join(u' ').simplified().contains("For alimony not under IRS Section 71, the maximum amount is " +
+                                                     dollars + " (35% of net income difference)"),
+            above)
+      << "the report's note";
 }
 
-INSTANTIATE_TEST_SUITE_P(OtherPartysWages, CapTheMessageStatesIsTaken,
-                         ::testing::Values("88800", "95000", "97500", "101234", "110000", "120000", "126400", "135550", "150000"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+std::vector<CapRow> CapRows() {
+  std::vector<CapRow> rows;
+  for (const char* wages : {"88800", "95000", "97500", "101234", "110000", "120000", "126400", "135550", "150000"})
+    rows.push_back({std::string("OtherPartysWages") + wages, 1, {{}, {}, {{Party::Payer, "Earned", -1, wages}}, {}}});
+  // Sole custody with the claimant, 2 children, no child care or health
+  // costs; the claimant (45, skills 5) head of household with wages of
+  // $38,000; the other party single, wages as the row gives: the cap stated
+  // with the claimant's $6,000 of tips was $7,859.95, then $7,634.90 refused
+  // it.
+  const auto withIncome = [](std::vector<IncomeTyped> income, std::vector<std::pair<const char*, const char*>> business = {}) {
+    CaseChanges c = {{{"EdSkillScore", "5"}, {"ClaimAge", "45"}, {"ClaimDayCare", "$0"}, {"ClaimNumCare", "0"},
+                      {"OtherHealthCare", "$0"}},
+                     {},
+                     {{Party::Claim, "Earned", -1, "38000"}},
+                     std::move(business)};
+    c.income.insert(c.income.end(), income.begin(), income.end());
+    return c;
+  };
+  // 25 years of marriage, the claimant's wages $30,000 and tips $6,000, the
+  // other party's wages $300,000: taxed to the payee, the recommendation
+  // ($64,656) is above the cap, and the notes state it.
+  CaseChanges aboveTheCap = withIncome({{Party::Claim, "Tips", 0, "6000"}, {Party::Payer, "Earned", -1, "300000"}});
+  aboveTheCap.express = {{"YrsMarriage", "25"}, {"ClaimDayCare", "$0"}, {"ClaimNumCare", "0"}, {"OtherHealthCare", "$0"}};
+  aboveTheCap.income[0].text = "30000";
+  const std::pair<const char*, CaseChanges> kinds[] = {
+      {"ClaimTipsOtherOvertime",
+       withIncome({{Party::Claim, "Tips", 0, "6000"}, {Party::Payer, "Earned", -1, "70000"}, {Party::Payer, "OT", 0, "8000"}})},
+      {"ClaimTips95000", withIncome({{Party::Claim, "Tips", 0, "6000"}, {Party::Payer, "Earned", -1, "95000"}})},
+      {"ClaimOvertime", withIncome({{Party::Claim, "OT", 0, "7000"}, {Party::Payer, "Earned", -1, "88800"}})},
+      {"ClaimTipsAndOvertime120000",
+       withIncome({{Party::Claim, "Tips", 0, "3000"}, {Party::Claim, "OT", 0, "4000"}, {Party::Payer, "Earned", -1, "120000"}})},
+      {"BothPartiesTipsAndOvertime",
+       withIncome({{Party::Claim, "Tips", 0, "5000"}, {Party::Payer, "Earned", -1, "101234"}, {Party::Payer, "Tips", 0, "4000"},
+                   {Party::Payer, "OT", 0, "6000"}})},
+      {"ClaimBusinessTips", withIncome({{Party::Payer, "Earned", -1, "97500"}}, {{"AWages(0)", "4000"}, {"ClaimATips(0)", "2500"}})},
+  };
+  for (const auto& [name, changes] : kinds)
+    for (const std::int16_t sequencing : {1, 0})
+      rows.push_back({std::string(name) + (sequencing == 1 ? "AlimonyFirst" : "ChildSupportFirst"), sequencing, changes});
+  for (const std::int16_t sequencing : {1, 0})
+    rows.push_back({std::string("ClaimTipsNotesAboveTheCap") + (sequencing == 1 ? "AlimonyFirst" : "ChildSupportFirst"),
+                    sequencing, aboveTheCap, true});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CapTheMessageStatesIsTaken, ::testing::ValuesIn(CapRows()),
+                         [](const ::testing::TestParamInfo<CapRow>& info) { return info.param.name; });
 
 // A claimant whose net income is the higher gets no suggested award, but an
 // award the user types stands: in full when taxed to the payee, refused

@@ -34,7 +34,16 @@ struct Keyboard {
 };
 
 inline Keyboard KeyboardOf(Qt::Key key) {
+  // The digits: keycodes 10 ("1") to 18 ("9"), then 19 ("0").
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    const int digit = key - Qt::Key_0;
+    return {key, Qt::NoModifier, quint32(digit == 0 ? 19 : 9 + digit), quint32(0x30 + digit),
+            QString(QChar(u'0' + digit))};
+  }
   switch (key) {
+    case Qt::Key_Tab: return {key, Qt::NoModifier, 23, 0xff09, QStringLiteral("\t")};
+    case Qt::Key_Shift: return {key, Qt::ShiftModifier, 50, 0xffe1, QString()};
+    case Qt::Key_Period: return {key, Qt::NoModifier, 60, 0x2e, QStringLiteral(".")};
     case Qt::Key_Return: return {key, Qt::NoModifier, 36, 0xff0d, QStringLiteral("\r")};
     case Qt::Key_Enter: return {key, Qt::KeypadModifier, 104, 0xff8d, QStringLiteral("\r")};
     case Qt::Key_Space: return {key, Qt::NoModifier, 65, 0x20, QStringLiteral(" ")};
@@ -42,8 +51,6 @@ inline Keyboard KeyboardOf(Qt::Key key) {
     case Qt::Key_End: return {key, Qt::NoModifier, 115, 0xff57, QString()};
     case Qt::Key_Home: return {key, Qt::NoModifier, 110, 0xff50, QString()};
     case Qt::Key_Backspace: return {key, Qt::NoModifier, 22, 0xff08, QStringLiteral("\b")};
-    case Qt::Key_1: return {key, Qt::NoModifier, 10, 0x31, QStringLiteral("1")};
-    case Qt::Key_5: return {key, Qt::NoModifier, 14, 0x35, QStringLiteral("5")};
     default: ADD_FAILURE() << "no keyboard code for key " << key; return {key, Qt::NoModifier, 0, 0, QString()};
   }
 }

@@ -12,6 +12,7 @@
 
 #include "affidavit/screens/ui/AffidavitPage.h"
 #include "affidavit/screens/ui/AffidavitPages.h"
+#include "platform/ui/EntryBox.h"
 #include "platform/Fonts.h"
 #include "shell/ui/FormVS.h"
 #include "shell/ui/PreviewControl.h"
@@ -157,6 +158,20 @@ TEST_F(AffidavitPagesTest, TypingStopsAtTheDesignWidthWhateverTheSheetSize) {
   EXPECT_LE(MeasureEntry(full.chopped(1), face, 9), limit);
   QTest::keyClick(name, Qt::Key_W);
   EXPECT_EQ(name->text(), full);  // refused
+  {
+    // Locked by its length, the entry is one that takes typing: a command
+    // that rewrites it leaves the new text selected, for the next key to
+    // replace.
+    auto* frame = program.Find<worksheet::ui::MDIForm1>("MDIForm1");
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame, testenv::kHangMs));
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    const platform::ui::RewriteOfTheFocusBox command;
+    name->setText(full.chopped(2));
+  }
+  EXPECT_EQ(name->selectedText(), full.chopped(2));
+  name->setText(full);
+  QTest::keyClick(name, Qt::Key_End);
   QTest::keyClick(name, Qt::Key_Backspace);
   EXPECT_EQ(name->text(), full.chopped(1));
   // Reduced, the same text fills the same limit.
