@@ -106,14 +106,13 @@ void ConvertChildTime(ExpressFields& form16, ExpressFields& form1, casevars::Exp
                       Prompter& prompter, int row, TimeBox box) {
   if (row < 0 || row >= kAverageRow) return;
   const QString text = form16.Text(TimeBoxName(box), row);
-  const bool refusedShare = box == TimeBox::PercentOfTimeValue && PercentOfTimeValue_Change(form16, prompter, row);
-  if (refusedShare) {
-    // The row is emptied; the average below counts it as 0 nights.
-  } else if (WorkableInSinglePrecision(ReadAmount(text).value_or(0))) {
-    ShowRow(form16, ev, prompter, row, SplitTime(box, BoxValue(text)), box);
-  } else {
+  // What the window refuses typed; a refused row counts 0 nights in the average.
+  const bool refused = (box == TimeBox::PercentOfTimeValue && ShareTextIsWrong(text)) ||
+                       !WorkableInSinglePrecision(ReadAmount(text).value_or(0));
+  if (refused)
     RefuseRow(form16, prompter, row);
-  }
+  else
+    ShowRow(form16, ev, prompter, row, SplitTime(box, BoxValue(text)), box);
   RefreshAverage(form16, form1, ev, prompter);
 }
 

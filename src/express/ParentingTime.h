@@ -31,7 +31,7 @@ TimeSplit SplitTime(TimeBox box, double value);
 // three boxes and its case variables follow the text the box shows, then
 // the average row and the Express screen's boxes are refreshed. A text the
 // window refuses is refused here, whichever way it came: a claimant share
-// that is no share from 0 to 1 (PercentOfTimeValue_Change), and a figure
+// that is no share from 0 to 1 (ShareTextIsWrong), and a figure
 // single precision cannot work a year's nights from (a pasted run of
 // digits); a figure of nights past the year is refused through the share it
 // makes. A refused row is emptied with the "Entry Error" and the average
@@ -52,10 +52,11 @@ void RefreshAverage(ExpressFields& form16, ExpressFields& form1, casevars::Expre
 bool ShareTextIsWrong(const QString& text);
 // The "Entry Error" text for a refused share.
 QString ShareEntryMessage();
-// The check of the claimant's share PercentOfTimeValue(row), typed or
-// written by a conversion or the copy command: a refused share empties the
-// row, focuses its share box, beeps and shows the "Entry Error". Row 6 is
-// never tested. Returns whether the share was refused.
+// The check of the claimant's share PercentOfTimeValue(row) that a
+// conversion or the copy command wrote (a share typed is checked by
+// ConvertChildTime): a refused share empties the row, focuses its share
+// box, beeps and shows the "Entry Error". Row 6 is never tested. Returns
+// whether the share was refused.
 bool PercentOfTimeValue_Change(ExpressFields& form16, Prompter& prompter, int row);
 
 // "Copy Parenting Time Of Youngest Child To Other Children".

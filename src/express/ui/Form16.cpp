@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "express/ui/Form1.h"
+#include "express/ui/TimeBoxEdits.h"
 #include "express/ParentingTime.h"
 #include "express/TierValues.h"
 #include "platform/ui/Beep.h"
@@ -106,18 +107,10 @@ void Form16::BuildRow(int row, QWidget* frame, double nightsLeft, double nightsW
     if (auto* w = qobject_cast<QWidget*>(child)) SetBold(w, average);
   if (average) return;
 
-  // Each change the preparer makes to a box's text converts the row (and
-  // a claimant share is checked as it is typed), so whatever order the keys
-  // come and go in, and however the box is left, the row is the conversion
-  // of what the box shows.
-  const std::pair<QLineEdit*, TimeBox> boxes[4] = {{ClaimDays[size_t(row)], TimeBox::ClaimDays},
-                                                   {PayerDays[size_t(row)], TimeBox::PayerDays},
-                                                   {PercentOfTimeValue[size_t(row)], TimeBox::PercentOfTimeValue},
-                                                   {PayerPerCent[size_t(row)], TimeBox::PayerPerCent}};
-  for (const auto& [box, kind] : boxes)
-    connect(box, &QLineEdit::textEdited, this, [this, row, kind = kind] {
-      ConvertChildTime(fields_, ExpressScreen(), program_.Case.Express, prompter_, row, kind);
-    });
+  OnTimeBoxEdited(this, ClaimDays[size_t(row)], PayerDays[size_t(row)], PercentOfTimeValue[size_t(row)],
+                  PayerPerCent[size_t(row)], [this, row](TimeBox kind) {
+                    ConvertChildTime(fields_, ExpressScreen(), program_.Case.Express, prompter_, row, kind);
+                  });
 }
 
 ExpressFields& Form16::ExpressScreen() {

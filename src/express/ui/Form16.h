@@ -30,9 +30,7 @@ namespace express {
 // four forms (the claimant's nights, the other party's nights, or either
 // share of the year), with the average over the children in the last row and
 // on the Express screen. A row converts at each edit of one of its boxes'
-// text, never at a key's press or release, so whatever order the keys are
-// let go in, and however the box is left, the row is the conversion of what
-// the box shows. Closing it only hides it, so its boxes keep the case's
+// text (the time boxes' rule, TimeBoxEdits.h). Closing it only hides it, so its boxes keep the case's
 // time; each close brings the tier values up to date. The entry code itself
 // is the Express area's plain code over the window's fields.
 class Form16 : public platform::ui::Form, public ParentingTimeWindow {

@@ -5,14 +5,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include <utility>
-
 #include "express/CustodyStates.h"
 #include "express/SplitCustody.h"
 #include "express/TierValues.h"
 #include "express/TimeSharing.h"
 #include "express/ui/Form1.h"
 #include "express/ui/Form16.h"
+#include "express/ui/TimeBoxEdits.h"
 #include "express/ui/UserClicks.h"
 #include "platform/ui/ButtonPlus.h"
 #include "shell/ui/Program.h"
@@ -30,15 +29,9 @@ void Form1::ConnectCustody() {
   connect(NumChild, &QLineEdit::textEdited, this, [this, &ev] { NumChild_Change(fields_, ev); });
   connect(MinChild, &QLineEdit::textEdited, this, [this, &ev] { MinChild_Change(fields_, ev, prompter_); });
   connect(SharedCalc, &QPushButton::clicked, this, [this] { SharedCalc_Click(); });
-  // A time box converts what the preparer changed in it; the boxes are
-  // read-only, so that is nothing a key does.
-  const std::pair<QLineEdit*, TimeBox> boxes[4] = {{ClaimDays, TimeBox::ClaimDays},
-                                                   {PayerDays, TimeBox::PayerDays},
-                                                   {PercentOfTimeValue, TimeBox::PercentOfTimeValue},
-                                                   {PayerPerCent, TimeBox::PayerPerCent}};
-  for (const auto& [box, kind] : boxes)
-    connect(box, &QLineEdit::textEdited, this,
-            [this, &ev, kind = kind] { ConvertTimeSharing(fields_, ev, prompter_, kind); });
+  // The boxes are read-only: no key edits them, so nothing converts there.
+  OnTimeBoxEdited(this, ClaimDays, PayerDays, PercentOfTimeValue, PayerPerCent,
+                  [this, &ev](TimeBox kind) { ConvertTimeSharing(fields_, ev, prompter_, kind); });
 }
 
 void Form1::SharedCalc_Click() {

@@ -31,7 +31,7 @@ namespace platform::ui {
 //   keyboard's repeat delay, or the key let go), and never again: the
 //   presses after it are all repeats. No figure is taken at a key's
 //   release: the windows take a figure from the edits of a box's text (the
-//   parenting-time window's time boxes convert at each, express/ui/Form16.h),
+//   time boxes convert at each, express/ui/TimeBoxEdits.h),
 //   so neither a hold nor the order the keys are let go in leaves a figure
 //   other than what the box shows.
 // - A press made by a program (no scan code or no time: the test tools', the

@@ -408,9 +408,11 @@ std::vector<CapRow> CapRows() {
   // 25 years of marriage, the claimant's wages $30,000 and tips $6,000, the
   // other party's wages $300,000: taxed to the payee, the recommendation
   // ($64,656) is above the cap, and the notes state it.
-  CaseChanges aboveTheCap = withIncome({{Party::Claim, "Tips", 0, "6000"}, {Party::Payer, "Earned", -1, "300000"}});
-  aboveTheCap.express = {{"YrsMarriage", "25"}, {"ClaimDayCare", "$0"}, {"ClaimNumCare", "0"}, {"OtherHealthCare", "$0"}};
-  aboveTheCap.income[0].text = "30000";
+  const CaseChanges aboveTheCap = {
+      {{"YrsMarriage", "25"}, {"ClaimDayCare", "$0"}, {"ClaimNumCare", "0"}, {"OtherHealthCare", "$0"}},
+      {},
+      {{Party::Claim, "Earned", -1, "30000"}, {Party::Claim, "Tips", 0, "6000"}, {Party::Payer, "Earned", -1, "300000"}},
+      {}};
   const std::pair<const char*, CaseChanges> kinds[] = {
       {"ClaimTipsOtherOvertime",
        withIncome({{Party::Claim, "Tips", 0, "6000"}, {Party::Payer, "Earned", -1, "70000"}, {Party::Payer, "OT", 0, "8000"}})},
